@@ -1,0 +1,62 @@
+# Two entry points: `make run` and `make test`. Both install what is missing first.
+SHELL := /bin/bash
+.DEFAULT_GOAL := run
+
+BUILD_DIR      ?= build
+DIST_DIR       := .desktop-build/dist
+# The product service origin: the API base is this origin + /api.
+PRODUCT_ORIGIN ?= https://www.velquora.com
+# `development` builds honour api_environment=local and default to the loopback development service.
+WEB_MODE       ?= development
+JOBS           ?= $(shell nproc)
+
+APT_PACKAGES := build-essential cmake pkg-config libgtk-3-dev libwebkit2gtk-4.1-dev libsoup-3.0-dev \
+  libbrotli-dev nlohmann-json3-dev libgtest-dev googletest xvfb xauth xdotool x11-utils chromium \
+  fonts-noto-cjk dbus-x11 at-spi2-core
+
+.PHONY: run test deps apt-deps npm-deps web shell test-cpp test-unit test-e2e devservice clean
+
+deps: apt-deps npm-deps
+
+apt-deps:
+	@missing=$$(for p in $(APT_PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing: $$missing"; \
+	  SUDO=$$([ "$$(id -u)" = 0 ] || echo sudo); \
+	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+npm-deps: node_modules/.package-lock.json
+
+node_modules/.package-lock.json: package-lock.json package.json
+	npm ci --no-audit --no-fund
+	@touch $@
+
+web: npm-deps
+	VITE_PRODUCT_ORIGIN=$(PRODUCT_ORIGIN) npx vite build --mode $(WEB_MODE) --logLevel warn
+
+shell: apt-deps web
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELQUORA_PRODUCT_ORIGIN=$(PRODUCT_ORIGIN) >/dev/null
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+devservice: npm-deps
+	npm run --silent devservice
+
+run: deps shell
+	@./e2e/run-with-devservice.sh $(BUILD_DIR)/shell/velquora
+
+test: deps shell
+	$(MAKE) --no-print-directory test-cpp test-unit test-e2e
+
+test-cpp:
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+test-unit:
+	npx vue-tsc --noEmit -p tsconfig.json
+	npx vitest run
+
+test-e2e:
+	npx playwright test
+
+clean:
+	rm -rf $(BUILD_DIR) .desktop-build
