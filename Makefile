@@ -43,7 +43,7 @@ devservice: npm-deps
 	npm run --silent devservice
 
 run: deps shell
-	@./e2e/run-with-devservice.sh $(BUILD_DIR)/shell/velquora
+	@./devservice/with-devservice.sh $(BUILD_DIR)/shell/velquora
 
 test: deps shell
 	$(MAKE) --no-print-directory test-cpp test-unit test-e2e
