@@ -1,0 +1,2 @@
+import { loadCatalog } from "./catalog.mjs";
+loadCatalog();

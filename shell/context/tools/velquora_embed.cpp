@@ -1,0 +1,208 @@
+// Build-time tool: turns a front-end dist folder into the embedded file table.
+//   velquora_embed <dist-dir> <out-dir> <symbol>
+// writes <out-dir>/files.bin (deduplicated brotli streams), files.S (links the blob with .incbin)
+// and files.cpp (the sorted index, the script hashes and embedded_files()).
+
+#include <brotli/decode.h>
+#include <brotli/encode.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "script_hash.hpp"
+
+namespace fs = std::filesystem;
+using namespace velquora::context;
+
+namespace {
+
+constexpr int k_quality = 11;
+constexpr int k_window_bits = 22;
+
+struct dist_file {
+  std::string key;
+  std::size_t stream;
+};
+
+std::string read_file(const fs::path &path) {
+  std::ifstream in{path, std::ios::binary};
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return std::move(bytes).str();
+}
+
+void write_file(const fs::path &path, std::string_view bytes) {
+  std::ofstream out{path, std::ios::binary | std::ios::trunc};
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string compress(const std::string &bytes) {
+  std::string out(std::max<std::size_t>(BrotliEncoderMaxCompressedSize(bytes.size()), 64), '\0');
+  std::size_t size = out.size();
+  if (!BrotliEncoderCompress(k_quality, k_window_bits, BROTLI_MODE_GENERIC, bytes.size(),
+                             reinterpret_cast<const std::uint8_t *>(bytes.data()), &size,
+                             reinterpret_cast<std::uint8_t *>(out.data()))) {
+    throw std::runtime_error("brotli compression failed");
+  }
+  out.resize(size);
+  // The runtime trusts the streams, so prove each one here.
+  std::string check(bytes.size(), '\0');
+  std::size_t decoded = check.size();
+  if (BrotliDecoderDecompress(out.size(), reinterpret_cast<const std::uint8_t *>(out.data()), &decoded,
+                              reinterpret_cast<std::uint8_t *>(check.data())) != BROTLI_DECODER_RESULT_SUCCESS ||
+      decoded != bytes.size() || check != bytes) {
+    throw std::runtime_error("brotli stream does not round-trip");
+  }
+  return out;
+}
+
+std::vector<std::string> compress_all(const std::vector<const std::string *> &contents) {
+  std::vector<std::string> streams(contents.size());
+  std::atomic<std::size_t> next{0};
+  std::exception_ptr failure;
+  std::mutex failure_lock;
+  auto worker = [&] {
+    for (std::size_t i; (i = next++) < contents.size();) {
+      try {
+        streams[i] = compress(*contents[i]);
+      } catch (...) {
+        std::lock_guard lock{failure_lock};
+        failure = std::current_exception();
+      }
+    }
+  };
+  const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+  std::vector<std::jthread> workers;
+  for (unsigned i = 0; i < count; ++i) workers.emplace_back(worker);
+  workers.clear();
+  if (failure) std::rethrow_exception(failure);
+  return streams;
+}
+
+// Octal escapes of fixed width, so a following digit never extends them.
+std::string cpp_literal(std::string_view bytes) {
+  std::string out = "\"";
+  for (const char c : bytes) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && u < 0x7f && c != '"' && c != '\\' && c != '?') {
+      out += c;
+    } else {
+      char buf[5];
+      std::snprintf(buf, sizeof buf, "\\%03o", u);
+      out += buf;
+    }
+  }
+  return out + '"';
+}
+
+std::string assembly(const std::string &symbol, const fs::path &blob) {
+  std::string path = blob.string();
+  if (path.find_first_of("\"\\\n") != std::string::npos) throw std::runtime_error("unusable build path " + path);
+  return "  .section .rodata." + symbol + ",\"a\",@progbits\n" +  //
+         "  .global " + symbol + "\n" +                           //
+         "  .hidden " + symbol + "\n" +                           //
+         "  .type " + symbol + ", @object\n" +                    //
+         "  .balign 16\n" + symbol + ":\n" +                      //
+         "  .incbin \"" + path + "\"\n" +                         //
+         "  .byte 0\n" +                                          // keeps the symbol inside its section when empty
+         "  .size " + symbol + ", . - " + symbol + "\n" +         //
+         "  .section .note.GNU-stack,\"\",@progbits\n";
+}
+
+std::string index_source(const std::string &symbol, const std::vector<dist_file> &files,
+                         const std::vector<std::size_t> &offsets, const std::vector<std::string> &streams,
+                         const std::vector<std::size_t> &sizes, const std::vector<std::string> &hashes) {
+  std::ostringstream out;
+  out << "// Generated by velquora_embed. Do not edit.\n"
+      << "#include \"brotli_file_table.hpp\"\n\n"
+      << "extern \"C\" const unsigned char " << symbol << "[];\n\n"
+      << "namespace velquora::context {\nnamespace {\n\n";
+  out << "constexpr embedded_entry k_entries[] = {\n";
+  for (const auto &f : files) {
+    out << "    {{" << cpp_literal(f.key) << ", " << f.key.size() << "}, " << offsets[f.stream] << ", "
+        << streams[f.stream].size() << ", " << sizes[f.stream] << "},\n";
+  }
+  if (files.empty()) out << "    {{}, 0, 0, 0},\n";
+  out << "};\n\nconstexpr std::string_view k_script_hashes[] = {\n";
+  for (const auto &h : hashes) out << "    " << cpp_literal(h) << ",\n";
+  if (hashes.empty()) out << "    {},\n";
+  out << "};\n\n}  // namespace\n\n"
+      << "const brotli_file_table &embedded_table() {\n"
+      << "  static const brotli_file_table table{std::span{k_entries}.first(" << files.size() << "), " << symbol
+      << ",\n                                        std::span{k_script_hashes}.first(" << hashes.size() << ")};\n"
+      << "  return table;\n}\n\n"
+      << "const file_table &embedded_files() { return embedded_table(); }\n\n"
+      << "}  // namespace velquora::context\n";
+  return out.str();
+}
+
+void run(const fs::path &dist, const fs::path &out_dir, const std::string &symbol) {
+  if (!fs::is_directory(dist)) throw std::runtime_error("dist folder not found: " + dist.string());
+
+  std::map<std::string, fs::path> by_key;  // sorted bytewise, the order the runtime searches in
+  for (const auto &item : fs::recursive_directory_iterator{dist}) {
+    if (item.is_regular_file()) by_key.emplace("/" + item.path().lexically_relative(dist).generic_string(), item.path());
+  }
+
+  std::vector<std::string> contents;
+  std::unordered_map<std::string, std::size_t> stream_of;
+  std::vector<dist_file> files;
+  std::vector<std::string> hashes;
+  contents.reserve(by_key.size());
+  for (const auto &[key, path] : by_key) {
+    std::string bytes = read_file(path);
+    if (is_script_key(key)) hashes.push_back(script_hash(bytes));
+    auto [it, fresh] = stream_of.try_emplace(bytes, contents.size());
+    if (fresh) contents.push_back(std::move(bytes));
+    files.push_back({key, it->second});
+  }
+
+  std::vector<const std::string *> inputs;
+  for (const auto &c : contents) inputs.push_back(&c);
+  const auto streams = compress_all(inputs);
+
+  std::string blob;
+  std::vector<std::size_t> offsets, sizes;
+  for (std::size_t i = 0; i < streams.size(); ++i) {
+    offsets.push_back(blob.size());
+    sizes.push_back(contents[i].size());
+    blob += streams[i];
+  }
+
+  fs::create_directories(out_dir);
+  const auto blob_path = fs::absolute(out_dir / "files.bin");
+  write_file(blob_path, blob);
+  write_file(out_dir / "files.S", assembly(symbol, blob_path));
+  write_file(out_dir / "files.cpp", index_source(symbol, files, offsets, streams, sizes, hashes));
+  std::printf("velquora_embed: %zu files, %zu streams, %zu bytes compressed\n", files.size(), streams.size(),
+              blob.size());
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: velquora_embed <dist-dir> <out-dir> <symbol>\n");
+    return 2;
+  }
+  try {
+    run(argv[1], argv[2], argv[3]);
+  } catch (const std::exception &e) {
+    std::fprintf(stderr, "velquora_embed: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
