@@ -1,0 +1,22 @@
+export default {
+  label: 'Interface theme',
+  title: 'Theme & palette',
+  hint: 'Click to preview; your choice is saved automatically',
+  close: 'Close theme panel',
+  names: {
+    classic: 'Classic',
+    ink: 'Quiet Ink',
+    mist: 'Morning Mist',
+    cream: 'Warm Cream',
+    night: 'Ink Night',
+    liquid: 'Liquid Light',
+    'liquid-night': 'Liquid Night',
+  },
+  themeHeading: 'Interface theme',
+  paletteHeading: 'Glass palette',
+  paletteHint: 'Keep the glass, change the mood.',
+  reset: 'Reset',
+  localOnly: 'Your choice is saved in this browser; fonts stay the same.',
+  sessionOnly: 'This browser cannot save preferences; they last for this session.',
+  palettes: { flow: 'Flow', purple: 'Purple Haze', blue: 'Ice Blue', green: 'Forest', rose: 'Rose' },
+}

@@ -1,0 +1,22 @@
+export default {
+  label: '界面主题',
+  title: '主题与配色',
+  hint: '点击即可预览，选择自动保存',
+  close: '关闭主题面板',
+  names: {
+    classic: '经典',
+    ink: '静墨信笺',
+    mist: '晨雾青',
+    cream: '暖阳奶油',
+    night: '玄墨夜',
+    liquid: '琉璃浅色',
+    'liquid-night': '琉璃夜色',
+  },
+  themeHeading: '界面主题',
+  paletteHeading: '琉璃配色',
+  paletteHint: '保留玻璃质感，换一种氛围。',
+  reset: '恢复默认',
+  localOnly: '选择自动保存在此浏览器，字体保持不变。',
+  sessionOnly: '当前浏览器无法保存偏好，本次会话仍可使用。',
+  palettes: { flow: '流光', purple: '紫雾', blue: '冰蓝', green: '森绿', rose: '玫瑰' },
+}
