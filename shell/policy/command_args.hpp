@@ -1,0 +1,39 @@
+#pragma once
+// Checking the JSON arguments of the shell's own commands, as outside input, before a command runs.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace velquora::policy {
+
+inline constexpr std::array<std::string_view, 6> shell_command_names{
+    "save_file", "toggle_widget", "show_main_window", "open_document_window", "print_document", "close_document"};
+
+// Exact, byte-for-byte match against the six names.
+bool is_shell_command(std::string_view name);
+
+struct save_file_args {
+  std::string path;
+  std::vector<std::uint8_t> bytes;
+};
+
+struct open_document_args {
+  std::string html;
+  bool auto_print{};
+};
+
+// Either the typed arguments or the rejection text, e.g.
+// "invalid args `autoPrint` for command `open_document_window`: missing". Arguments are checked in order
+// (`path` before `bytes`, `html` before `autoPrint`) and the first bad one is named.
+template <typename Args> using parsed_args = std::variant<Args, std::string>;
+
+parsed_args<save_file_args> parse_save_file_args(const nlohmann::json &args);
+parsed_args<open_document_args> parse_open_document_args(const nlohmann::json &args);
+
+}  // namespace velquora::policy

@@ -1,0 +1,26 @@
+#pragma once
+// A strict absolute-URL parser for the window policies.
+//
+// It accepts what WebKit hands to navigation handlers (canonical, ASCII addresses) and refuses anything it
+// could read differently from the browser: a refused address is never taken for a trusted one.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velquora::policy {
+
+struct url {
+  std::string scheme;                   // lower case
+  std::optional<std::string> userinfo;  // as written
+  std::optional<std::string> host;      // present when the address has an authority; lower case for http/https
+  std::optional<std::uint16_t> port;
+  std::string path;                     // percent-encoding kept; "/" for an http/https address without one
+  std::optional<std::string> query;     // raw text after "?"; "" for a bare "?"
+  std::optional<std::string> fragment;  // raw text after "#"
+};
+
+std::optional<url> parse_url(std::string_view text);
+
+}  // namespace velquora::policy
