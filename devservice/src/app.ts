@@ -1,0 +1,53 @@
+import Fastify, { type FastifyInstance, type FastifyServerOptions } from 'fastify'
+import { cors } from './cors'
+import { failure } from './envelope'
+import { errorHandler, installJsonParser } from './errors'
+import { faultHook } from './faults'
+import { hostGuard } from './hostGuard'
+import { requestLogHook } from './requestLog'
+import { accountRoutes } from './routes/account'
+import { activityRoutes } from './routes/activity'
+import { authRoutes } from './routes/auth'
+import { captchaRoutes } from './routes/captcha'
+import { communityRoutes } from './routes/community'
+import { devRoutes } from './routes/dev'
+import { notificationsRoutes } from './routes/notifications'
+import { productEventsRoutes } from './routes/productEvents'
+import { recordQueriesRoutes } from './routes/recordQueries'
+import { recordsRoutes } from './routes/records'
+import { registrationRoutes } from './routes/registration'
+import { usersRoutes } from './routes/users'
+import type { State } from './state'
+
+export interface AppOptions {
+  /** The port the Host header must name. */
+  port?: number
+  /** The `/__dev` test controls; only for a loopback listener. */
+  devControls?: boolean
+  logger?: FastifyServerOptions['logger']
+}
+
+const API_GROUPS = [
+  authRoutes, registrationRoutes, accountRoutes, captchaRoutes, usersRoutes, notificationsRoutes,
+  communityRoutes, activityRoutes, productEventsRoutes, recordsRoutes, recordQueriesRoutes,
+]
+
+export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {
+  const app = Fastify({
+    logger: options.logger ?? false,
+    routerOptions: { ignoreTrailingSlash: true },
+  })
+  app.decorateRequest('user', null as never)
+  installJsonParser(app)
+
+  app.addHook('onRequest', hostGuard(options.port ?? 3000))
+  app.addHook('onRequest', cors)
+  app.addHook('onRequest', faultHook(state))
+  app.addHook('onResponse', requestLogHook(state))
+  app.setErrorHandler(errorHandler)
+  app.setNotFoundHandler((_req, reply) => reply.code(404).send(failure('接口不存在')))
+
+  for (const group of API_GROUPS) app.register(group, { prefix: '/api', state })
+  if (options.devControls ?? true) app.register(devRoutes, { state })
+  return app
+}

@@ -1,0 +1,38 @@
+import type { FastifyReply, FastifyRequest } from 'fastify'
+import { failure } from './envelope'
+import type { Fault, State } from './state'
+
+/** The path after `/api`, without the query; null for anything outside `/api`. */
+export function apiPath(url: string): string | null {
+  const path = url.split('?', 1)[0]!
+  if (path === '/api') return ''
+  return path.startsWith('/api/') ? path.slice(4) : null
+}
+
+export function faultMatches(fault: Fault, method: string, path: string): boolean {
+  if (fault.method && fault.method.toUpperCase() !== method.toUpperCase()) return false
+  return fault.path.endsWith('*') ? path.startsWith(fault.path.slice(0, -1)) : path === fault.path
+}
+
+/** The first matching fault, used up by one; an exhausted fault is removed. */
+export function takeFault(state: State, method: string, path: string): Fault | undefined {
+  const index = state.faults.findIndex(f => faultMatches(f, method, path))
+  const fault = state.faults[index]
+  if (!fault) return undefined
+  if (fault.remaining !== null && --fault.remaining <= 0) state.faults.splice(index, 1)
+  return fault
+}
+
+export function faultHook(state: State) {
+  return async (req: FastifyRequest, reply: FastifyReply) => {
+    // Preflights pass, so that the page sees the injected answer itself.
+    if (req.method === 'OPTIONS') return
+    const path = apiPath(req.url)
+    if (path === null) return
+    const fault = takeFault(state, req.method, path)
+    if (!fault) return
+    if (fault.delayMs) await new Promise(resolve => setTimeout(resolve, fault.delayMs))
+    if (fault.status === undefined) return
+    return reply.code(fault.status).send(fault.body ?? failure(`开发服务注入的故障（${fault.status}）`))
+  }
+}

@@ -1,0 +1,240 @@
+import { digest, newToken } from './secrets'
+import { seed } from './seed'
+
+export type Role = 'user' | 'admin' | 'readonly_admin' | 'super_admin'
+
+export interface User {
+  id: number
+  email: string
+  nickname: string
+  avatar: string
+  passwordHash: string | null
+  emailVerified: boolean
+  timezone: string
+  settings: Record<string, unknown>
+  tagColors: Record<string, string>
+  role: Role
+  createdAt: string
+}
+
+export interface HierarchicalTag {
+  primary: string
+  secondary?: string
+  tertiary?: string
+  full: string
+}
+
+export interface TimeRecord {
+  id: number
+  userId: number
+  startTime: string
+  endTime: string
+  content: string
+  tags: string[]
+  hierarchicalTags: HierarchicalTag[]
+  originalText: string
+  images: string[]
+  rating: number
+  todoId: number | null
+  importSource?: string
+  captureLocation: Record<string, unknown> | null
+  createdAt: string
+  updatedAt: string
+}
+
+export interface Announcement {
+  id: number
+  title: string
+  content: string
+  publisherName: string
+  publishedAt: string
+  isActive: boolean
+}
+
+export type MailKind = 'login-code' | 'verify-email' | 'reset-password'
+
+export interface Mail {
+  id: number
+  to: string
+  kind: MailKind
+  subject: string
+  text: string
+  code?: string
+  token?: string
+  link?: string
+  sentAt: string
+}
+
+export interface LoggedRequest {
+  method: string
+  url: string
+  status: number
+  time: string
+  ms: number
+}
+
+export interface Fault {
+  id: number
+  method?: string
+  path: string
+  status?: number
+  body?: unknown
+  delayMs?: number
+  remaining: number | null
+}
+
+export interface ActivityEntry {
+  userId: number
+  activityType: string
+  activityDetail: unknown
+  at: string
+}
+
+export interface ProductEvent {
+  userId: number | null
+  eventId: string
+  eventName: string
+  visitorId: string
+  sessionId: string
+  context: Record<string, unknown>
+  properties: Record<string, unknown>
+  receivedAt: string
+}
+
+export interface StateOptions {
+  demoPassword?: string
+  /** "fixed" makes every captcha the same known sum, for tests. */
+  captcha?: 'fixed' | 'random'
+  now?: () => number
+}
+
+type IdKind = 'user' | 'record' | 'mail' | 'fault'
+
+const SESSION_MS = 30 * 24 * 3600_000
+const LOG_LIMIT = 1000
+const EVENT_LIMIT = 1000
+
+export class State {
+  readonly demoPassword: string
+  readonly captchaMode: 'fixed' | 'random'
+  readonly now: () => number
+
+  users = new Map<number, User>()
+  /** By token digest. */
+  sessions = new Map<string, { userId: number; expiresAt: number }>()
+  records = new Map<number, TimeRecord>()
+  announcements: Announcement[] = []
+  /** `${userId}:${announcementId}` */
+  readNotices = new Set<string>()
+  communityUnread = new Map<number, number>()
+  captchas = new Map<string, { answer: string; expiresAt: number }>()
+  /** By e-mail address. */
+  loginCodes = new Map<string, { code: string; expiresAt: number; attempts: number }>()
+  /** By token digest. */
+  verifications = new Map<string, { email: string; kind: 'registration' | 'account'; expiresAt: number }>()
+  /** Addresses waiting for the verification click, by e-mail address. */
+  pendingRegistrations = new Map<string, { verified: boolean }>()
+  /** By token digest. */
+  resetTickets = new Map<string, { userId: number; expiresAt: number }>()
+  /** `${kind}:${email}` → when the last mail of that kind went out. */
+  lastMailAt = new Map<string, number>()
+  mails: Mail[] = []
+  requestLog: LoggedRequest[] = []
+  faults: Fault[] = []
+  activity: ActivityEntry[] = []
+  productEvents: ProductEvent[] = []
+  private ids: Record<IdKind, number> = { user: 1, record: 1, mail: 1, fault: 1 }
+
+  constructor(options: StateOptions = {}) {
+    this.demoPassword = options.demoPassword ?? 'velquora-demo'
+    this.captchaMode = options.captcha ?? 'random'
+    this.now = options.now ?? Date.now
+    this.reset()
+  }
+
+  /** Back to the seeded state, in place, so that routes keep their reference. */
+  reset(): void {
+    for (const value of Object.values(this)) {
+      if (value instanceof Map || value instanceof Set) value.clear()
+      else if (Array.isArray(value)) value.length = 0
+    }
+    this.ids = { user: 1, record: 1, mail: 1, fault: 1 }
+    seed(this)
+  }
+
+  nextId(kind: IdKind): number {
+    return this.ids[kind]++
+  }
+
+  nowIso(): string {
+    return new Date(this.now()).toISOString()
+  }
+
+  userByEmail(email: string): User | undefined {
+    for (const user of this.users.values()) if (user.email === email) return user
+    return undefined
+  }
+
+  createSession(userId: number): string {
+    const token = newToken()
+    this.sessions.set(digest(token), { userId, expiresAt: this.now() + SESSION_MS })
+    return token
+  }
+
+  userByToken(token: string): User | undefined {
+    const key = digest(token)
+    const session = this.sessions.get(key)
+    if (!session) return undefined
+    if (session.expiresAt <= this.now()) {
+      this.sessions.delete(key)
+      return undefined
+    }
+    return this.users.get(session.userId)
+  }
+
+  revokeSession(token: string): void {
+    this.sessions.delete(digest(token))
+  }
+
+  revokeSessionsOf(userId: number): void {
+    for (const [key, session] of this.sessions) if (session.userId === userId) this.sessions.delete(key)
+  }
+
+  recordsOf(userId: number): TimeRecord[] {
+    return [...this.records.values()].filter(r => r.userId === userId)
+  }
+
+  logRequest(entry: LoggedRequest): void {
+    pushBounded(this.requestLog, entry, LOG_LIMIT)
+  }
+
+  logActivity(entry: ActivityEntry): void {
+    pushBounded(this.activity, entry, EVENT_LIMIT)
+  }
+
+  logProductEvent(entry: ProductEvent): void {
+    pushBounded(this.productEvents, entry, EVENT_LIMIT)
+  }
+
+  sendMail(mail: Omit<Mail, 'id' | 'sentAt'>): Mail {
+    const sent = { ...mail, id: this.nextId('mail'), sentAt: this.nowIso() }
+    pushBounded(this.mails, sent, EVENT_LIMIT)
+    this.lastMailAt.set(`${mail.kind}:${mail.to}`, this.now())
+    return sent
+  }
+
+  /** Whether a mail of that kind went to the address less than `windowMs` ago. */
+  mailedRecently(kind: MailKind, to: string, windowMs: number): boolean {
+    const last = this.lastMailAt.get(`${kind}:${to}`)
+    return last !== undefined && this.now() - last < windowMs
+  }
+}
+
+export function pushBounded<T>(list: T[], item: T, limit: number): void {
+  list.push(item)
+  if (list.length > limit) list.splice(0, list.length - limit)
+}
+
+export function createState(options?: StateOptions): State {
+  return new State(options)
+}
