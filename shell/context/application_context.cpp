@@ -4,6 +4,7 @@
 
 #include "build_settings.hpp"
 #include "file_table.hpp"
+#include "permission_data.hpp"
 #include "semantic_version.hpp"
 #include "window_icon.hpp"
 
@@ -41,6 +42,7 @@ application_context build_application_context() {
       .files = &embedded_files(),
       .icon = default_window_icon(),
       .bridge_scripts = {},
+      .permissions = &resolved_permissions(),
   };
 }
 

@@ -44,7 +44,8 @@ struct window_icon {
   std::array<std::uint8_t, size * size * 4> rgba{};
 };
 
-class file_table;  // file_table.hpp
+class file_table;         // file_table.hpp
+struct permission_data;   // permission_data.hpp
 
 struct application_context {
   configuration config;
@@ -52,6 +53,7 @@ struct application_context {
   const file_table *files{};         // static storage; lives as long as the program
   window_icon icon;
   std::vector<std::string> bridge_scripts;  // injected at document start, in order
+  const permission_data *permissions{};     // the capability "default", resolved; static storage
 };
 
 application_context build_application_context();

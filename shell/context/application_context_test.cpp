@@ -4,6 +4,7 @@
 
 #include "build_settings.hpp"
 #include "file_table.hpp"
+#include "permission_data.hpp"
 #include "semantic_version.hpp"
 
 namespace velquora::context {
@@ -23,6 +24,7 @@ TEST(ApplicationContext, CarriesTheBuiltInConfiguration) {
   }
   EXPECT_EQ(context.files, &embedded_files());
   EXPECT_TRUE(context.bridge_scripts.empty());
+  EXPECT_EQ(context.permissions, &resolved_permissions());
 }
 
 TEST(ApplicationContext, CarriesThePackageInformation) {
