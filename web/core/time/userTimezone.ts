@@ -22,12 +22,22 @@ function usableZone(zone: unknown): zone is string {
   return zone !== 'auto' && isValidTimeZone(zone)
 }
 
+// Asking the platform for its zone costs tens of microseconds and every date helper needs it.
+const DEVICE_ZONE_TTL_MS = 60_000
+let deviceZone: { zone: string | undefined; readAt: number } | null = null
+
 export function getDeviceTimezone(): string | undefined {
-  try {
-    return Intl.DateTimeFormat().resolvedOptions().timeZone
-  } catch {
-    return undefined
+  const now = Date.now()
+  if (!deviceZone || Math.abs(now - deviceZone.readAt) > DEVICE_ZONE_TTL_MS) {
+    let zone: string | undefined
+    try {
+      zone = Intl.DateTimeFormat().resolvedOptions().timeZone
+    } catch {
+      zone = undefined
+    }
+    deviceZone = { zone, readAt: now }
   }
+  return deviceZone.zone
 }
 
 /** The user's zone: settings, else the account's own, else the device's, else Asia/Shanghai. */
