@@ -39,7 +39,7 @@ export function makeApp(options: StateOptions = {}): TestApp {
       method, url, headers,
       ...(opts.body === undefined ? {} : { payload: JSON.stringify(opts.body), headers: { ...headers, 'content-type': 'application/json' } }),
     })
-    return { status: res.statusCode, body: res.body ? res.json() : {}, headers: res.headers }
+    return { status: res.statusCode, body: (res.body ? res.json() : {}) as Answer['body'], headers: res.headers }
   }
   return { app, state, demoToken: state.createSession(state.userByEmail(DEMO_EMAIL)!.id), call }
 }

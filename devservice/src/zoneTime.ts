@@ -68,16 +68,28 @@ export function addDays(date: string, n: number): string {
   return d.toISOString().slice(0, 10)
 }
 
-/** The instant of a wall time on a date in the zone (a skipped wall time lands just after the gap). */
+/** The zone's offset from UTC at an instant, in ms. */
+function offsetAt(ms: number, zone: string): number {
+  return wallAsUtc(ms, zone) - Math.floor(ms / 1000) * 1000
+}
+
+/**
+ * The instant of a wall time on a date in the zone: the earlier one when the wall time occurs
+ * twice, and the end of the gap when a DST change skips it.
+ */
 export function wallToInstant(date: string, zone: string, minuteOfDay = 0): number {
   const target = Date.parse(`${date}T00:00:00Z`) + minuteOfDay * 60_000
-  let guess = target
-  for (let i = 0; i < 4; i++) {
-    const diff = target - wallAsUtc(guess, zone)
-    if (diff === 0) return guess
-    guess += diff
+  const candidates = [target - offsetAt(target - 86_400_000, zone), target - offsetAt(target + 86_400_000, zone)]
+  const exact = candidates.filter(c => wallAsUtc(c, zone) === target)
+  if (exact.length > 0) return Math.min(...exact)
+  let lo = Math.min(...candidates)
+  let hi = Math.max(...candidates)
+  while (hi - lo > 60_000) {
+    const mid = lo + Math.floor((hi - lo) / 120_000) * 60_000
+    if (wallAsUtc(mid, zone) >= target) hi = mid
+    else lo = mid
   }
-  return guess
+  return hi
 }
 
 export function dayStart(date: string, zone: string): number {

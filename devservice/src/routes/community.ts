@@ -8,7 +8,9 @@ const CURSOR_RE = /^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z$/
 const KINDS = ['discussion', 'suggestion', 'messages'] as const
 
 function isCursor(value: unknown): boolean {
-  return typeof value === 'string' && CURSOR_RE.test(value) && !Number.isNaN(Date.parse(value))
+  if (typeof value !== 'string' || !CURSOR_RE.test(value)) return false
+  const ms = Date.parse(value)
+  return !Number.isNaN(ms) && new Date(ms).toISOString() === value
 }
 
 /** Only the unread counts the notification bell reads; the community itself is not here. */
