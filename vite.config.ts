@@ -31,11 +31,35 @@ function entryPagesAtRoot(): Plugin {
   }
 }
 
+// The dev server serves sources from their folders; answer the site-root page names and every
+// app route (an HTML request without a file extension) with the matching entry page.
+function entryPagesInDev(): Plugin {
+  const pagesAtRoot = Object.fromEntries(Object.entries(entryPages).map(([from, to]) => [`/${to}`, `/${from}`]))
+  return {
+    name: 'velquora-entry-pages-in-dev',
+    apply: 'serve',
+    configureServer(server) {
+      server.middlewares.use((req, _res, next) => {
+        if ((req.method === 'GET' || req.method === 'HEAD') && req.url) {
+          const [path = '/', query] = req.url.split(/\?(.*)/s, 2)
+          const suffix = query === undefined ? '' : `?${query}`
+          const page = pagesAtRoot[path]
+          if (page) req.url = page + suffix
+          else if (req.headers.accept?.includes('text/html') && !path.startsWith('/@') && !/\.[^/]*$/.test(path)) {
+            req.url = `/core/index.html${suffix}`
+          }
+        }
+        next()
+      })
+    },
+  }
+}
+
 export default defineConfig({
   root: webRoot,
   publicDir: fileURLToPath(new URL('./web/public', import.meta.url)),
   envDir: fileURLToPath(new URL('.', import.meta.url)),
-  plugins: [vue(), entryPagesAtRoot()],
+  plugins: [vue(), entryPagesAtRoot(), entryPagesInDev()],
   resolve: {
     alias: { '@': webRoot },
   },
