@@ -1,6 +1,6 @@
 // @vitest-environment happy-dom
 import { beforeEach, describe, expect, it } from 'vitest'
-import { apiEnvironment, LOCAL_API_URL, onApiBaseChange, resolveApiBase } from './apiEnvironment'
+import { apiEnvironment, LOCAL_API_URL, onApiBaseChange, resolveApiBase, serverBaseOf } from './apiEnvironment'
 
 describe('API base', () => {
   it.each([
@@ -39,5 +39,7 @@ describe('choosing the environment', () => {
 
   it('serves uploaded media from the base without its "/api"', () => {
     expect(apiEnvironment.getServerBaseUrl()).toBe('https://www.velquora.com')
+    expect(serverBaseOf(LOCAL_API_URL)).toBe('http://127.0.0.1:3000')
+    expect(serverBaseOf('https://api.example.test/api')).toBe('https://api.example.test')
   })
 })

@@ -23,6 +23,11 @@ export function resolveApiBase({ productOrigin, mode, stored }: ApiBaseInput): s
   return stored === null || stored === 'local' ? LOCAL_API_URL : productBase
 }
 
+// Only the path is cut: a host such as api.example.com also holds the text "/api".
+export function serverBaseOf(apiBase: string): string {
+  return apiBase.replace(/\/api\/?$/, '')
+}
+
 function readStored(): string | null {
   try {
     return globalThis.localStorage?.getItem(API_ENVIRONMENT_KEY) ?? null
@@ -39,8 +44,8 @@ export const apiEnvironment = {
   getCurrentApiUrl: (): string =>
     resolveApiBase({ productOrigin: import.meta.env.VITE_PRODUCT_ORIGIN, mode: import.meta.env.MODE, stored: readStored() }),
 
-  /** The origin uploaded media are served from: the base without its first "/api". */
-  getServerBaseUrl: (): string => apiEnvironment.getCurrentApiUrl().replace('/api', ''),
+  /** The origin uploaded media are served from: the base without its "/api" path. */
+  getServerBaseUrl: (): string => serverBaseOf(apiEnvironment.getCurrentApiUrl()),
 
   getCurrentEnvironment: (): string => readStored() ?? 'auto',
 
