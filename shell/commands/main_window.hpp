@@ -1,0 +1,18 @@
+#pragma once
+// The main window: created once by setup, never re-created; closing it quits the application.
+
+#include "platform/application.hpp"
+
+namespace velquora::shell {
+
+inline constexpr std::string_view main_label = "main";
+
+platform::window_options main_window_options(bool isolated);
+
+// The main window's navigation handler; false cancels the navigation.
+bool on_main_navigation(const std::string &url);
+
+// Shows and focuses the main window; succeeds at once when there is none.
+platform::status show_main_window(const platform::application &app);
+
+}  // namespace velquora::shell

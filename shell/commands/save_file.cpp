@@ -1,0 +1,12 @@
+#include "save_file.hpp"
+
+#include "policy/atomic_file_write.hpp"
+
+namespace velquora::shell {
+
+platform::status save_file(const std::string &path, std::span<const std::uint8_t> bytes) {
+  if (auto failed = policy::write_file_atomically(path, bytes)) return platform::error{std::move(*failed)};
+  return {};
+}
+
+}  // namespace velquora::shell

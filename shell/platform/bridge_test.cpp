@@ -1,0 +1,102 @@
+#include "bridge.hpp"
+
+#include <array>
+
+#include <gtest/gtest.h>
+
+namespace velquora::platform::bridge {
+namespace {
+
+const std::array<std::string, 2> origins{"velquora://localhost", "http://localhost:1420/"};
+
+struct origin_case {
+  std::string_view page;
+  bool allowed;
+};
+
+class PageMayCall : public testing::TestWithParam<origin_case> {};
+
+TEST_P(PageMayCall, AnswersOnlyTheAppAndDevOrigins) {
+  auto [page, allowed] = GetParam();
+  EXPECT_EQ(page_may_call(page, origins), allowed) << page;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageMayCall, testing::Values(
+    origin_case{"velquora://localhost/", true},
+    origin_case{"velquora://localhost/login?from=wechat#top", true},
+    origin_case{"VELQUORA://LocalHost/app", true},
+    origin_case{"http://localhost:1420/desktop-widget.html", true},
+    origin_case{"velquora://localhost.evil.example/", false},
+    origin_case{"velquora://evil/", false},
+    origin_case{"http://localhost/", false},  // the dev origin needs its port
+    origin_case{"http://localhost:1421/", false},
+    origin_case{"https://localhost:1420/", false},
+    origin_case{"https://www.velquora.com/login", false},
+    origin_case{"about:blank", false},
+    origin_case{"data:text/html,hi", false},
+    origin_case{"", false}));
+
+TEST(ReadCall, TakesCommandAndArgumentsWhenTheNonceMatches) {
+  auto c = read_call(R"({"id":1,"cmd":"save_file","args":{"path":"/tmp/a","bytes":[]},"nonce":"n1"})", "n1");
+  ASSERT_TRUE(std::holds_alternative<call>(c));
+  EXPECT_EQ(std::get<call>(c).command, "save_file");
+  EXPECT_EQ(std::get<call>(c).args, nlohmann::json::parse(R"({"path":"/tmp/a","bytes":[]})"));
+}
+
+TEST(ReadCall, TreatsMissingArgumentsAsAnEmptyObject) {
+  auto c = read_call(R"({"cmd":"toggle_widget","nonce":"n1"})", "n1");
+  ASSERT_TRUE(std::holds_alternative<call>(c));
+  EXPECT_EQ(std::get<call>(c).args, nlohmann::json::object());
+}
+
+struct rejected_case {
+  std::string_view message;
+  std::string_view text;
+};
+
+class ReadCallRejects : public testing::TestWithParam<rejected_case> {};
+
+TEST_P(ReadCallRejects, WithAPlainText) {
+  auto [message, text] = GetParam();
+  auto c = read_call(message, "n1");
+  ASSERT_TRUE(std::holds_alternative<command_error>(c)) << message;
+  EXPECT_EQ(std::get<command_error>(c).message, text) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, ReadCallRejects, testing::Values(
+    rejected_case{R"({"cmd":"toggle_widget","args":{},"nonce":"n2"})", "this page may not call the shell"},
+    rejected_case{R"({"cmd":"toggle_widget","args":{}})", "this page may not call the shell"},
+    rejected_case{R"({"cmd":"toggle_widget","args":{},"nonce":1})", "this page may not call the shell"},
+    rejected_case{R"({"args":{},"nonce":"n1"})", "malformed command message"},
+    rejected_case{R"({"cmd":7,"nonce":"n1"})", "malformed command message"},
+    rejected_case{R"({"cmd":"save_file","args":[1],"nonce":"n1"})", "the arguments of save_file must be a JSON object"},
+    rejected_case{R"(["toggle_widget"])", "malformed command message"},
+    rejected_case{"not json", "malformed command message"}));
+
+TEST(ReadCall, RefusesEveryMessageWhenTheWindowHasNoNonce) {
+  auto c = read_call(R"({"cmd":"toggle_widget","args":{},"nonce":""})", "");
+  EXPECT_TRUE(std::holds_alternative<command_error>(c));
+}
+
+TEST(Reply, CarriesTheValueOrThePlainError) {
+  EXPECT_EQ(reply(command_result{nlohmann::json(nullptr)}), nlohmann::json::parse(R"({"ok":true,"value":null})"));
+  EXPECT_EQ(reply(command_result{nlohmann::json("desktop-document-1")}),
+            nlohmann::json::parse(R"({"ok":true,"value":"desktop-document-1"})"));
+  EXPECT_EQ(reply(command_result{command_error{"Invalid print window"}}),
+            nlohmann::json::parse(R"({"ok":false,"error":"Invalid print window"})"));
+}
+
+TEST(PageScript, CarriesTheNonceAsAQuotedArgument) {
+  const std::string script = page_script("0123abcd");
+  EXPECT_NE(script.find("__VELQUORA_INTERNALS__"), std::string::npos);
+  EXPECT_TRUE(script.ends_with("(\"0123abcd\");\n")) << script.substr(script.size() - 40);
+}
+
+TEST(NewNonce, IsFreshEachTime) {
+  const std::string a = new_nonce();
+  EXPECT_EQ(a.size(), 32u);
+  EXPECT_NE(a, new_nonce());
+}
+
+}  // namespace
+}  // namespace velquora::platform::bridge

@@ -1,0 +1,176 @@
+#include "menu.hpp"
+
+#include <array>
+
+#include "accelerator.hpp"
+#include "window_impl.hpp"
+
+namespace velquora::platform {
+
+namespace {
+
+struct standard_action {
+  standard_item item;
+  const char *name;
+  const char *text;
+};
+
+constexpr std::array<standard_action, 11> standard_actions{{
+    {standard_item::about, "about", "关于"},
+    {standard_item::quit, "quit", "退出"},
+    {standard_item::undo, "undo", "撤销"},
+    {standard_item::redo, "redo", "重做"},
+    {standard_item::cut, "cut", "剪切"},
+    {standard_item::copy, "copy", "复制"},
+    {standard_item::paste, "paste", "粘贴"},
+    {standard_item::select_all, "select-all", "全选"},
+    {standard_item::fullscreen, "fullscreen", "切换全屏"},
+    {standard_item::minimise, "minimise", "最小化"},
+    {standard_item::close_window, "close-window", "关闭窗口"},
+}};
+
+const standard_action &action_of(standard_item item) {
+  for (const auto &a : standard_actions) {
+    if (a.item == item) return a;
+  }
+  return standard_actions[0];
+}
+
+const char *editing_command(standard_item item) {
+  switch (item) {
+    case standard_item::undo: return WEBKIT_EDITING_COMMAND_UNDO;
+    case standard_item::redo: return WEBKIT_EDITING_COMMAND_REDO;
+    case standard_item::cut: return WEBKIT_EDITING_COMMAND_CUT;
+    case standard_item::copy: return WEBKIT_EDITING_COMMAND_COPY;
+    case standard_item::paste: return WEBKIT_EDITING_COMMAND_PASTE;
+    case standard_item::select_all: return WEBKIT_EDITING_COMMAND_SELECT_ALL;
+    default: return nullptr;
+  }
+}
+
+void show_about(app_impl &app) {
+  GtkWindow *parent = gtk_application_get_active_window(app.gtk.get());
+  gtk_show_about_dialog(parent, "program-name", app.ctx.config.product_name.c_str(), "version",
+                        app.ctx.config.version.c_str(), nullptr);
+}
+
+void toggle_fullscreen(GtkWindow *w) {
+  GdkWindow *gdk = gtk_widget_get_window(GTK_WIDGET(w));
+  if (gdk && (gdk_window_get_state(gdk) & GDK_WINDOW_STATE_FULLSCREEN)) {
+    gtk_window_unfullscreen(w);
+  } else {
+    gtk_window_fullscreen(w);
+  }
+}
+
+void run_standard(app_impl &app, standard_item item) {
+  if (item == standard_item::about) return show_about(app);
+  if (item == standard_item::quit) return application{app}.quit();
+  GtkWindow *active = gtk_application_get_active_window(app.gtk.get());
+  if (!active) return;
+  if (const char *command = editing_command(item)) {
+    if (window_impl *w = app.find(active)) webkit_web_view_execute_editing_command(w->view.get(), command);
+    return;
+  }
+  if (item == standard_item::fullscreen) return toggle_fullscreen(active);
+  if (item == standard_item::minimise) return gtk_window_iconify(active);
+  if (item == standard_item::close_window) return gtk_window_close(active);
+}
+
+struct standard_binding {
+  app_impl *app;
+  standard_item item;
+};
+
+void on_standard_action(GSimpleAction *, GVariant *, gpointer data) {
+  auto *b = static_cast<standard_binding *>(data);
+  run_standard(*b->app, b->item);
+}
+
+void on_item_action(GSimpleAction *action, GVariant *, gpointer data) {
+  auto &app = *static_cast<app_impl *>(data);
+  // Action names are "item-<index>"; the index finds the item's own id.
+  const std::string_view name = g_action_get_name(G_ACTION(action));
+  const std::size_t index = std::stoul(std::string{name.substr(5)});
+  if (index >= app.menu_item_ids.size() || !app.menu_listener) return;
+  application handle{app};
+  app.menu_listener(handle, app.menu_item_ids[index]);
+}
+
+std::string item_action_name(std::size_t index) { return "item-" + std::to_string(index); }
+
+}  // namespace
+
+menu standard_menu(const std::string &product_name) {
+  return menu{{
+      submenu{product_name, true, {standard_item::about, separator{}, standard_item::quit}},
+      submenu{"编辑",
+              true,
+              {standard_item::undo, standard_item::redo, separator{}, standard_item::cut, standard_item::copy,
+               standard_item::paste, standard_item::select_all}},
+      submenu{"视图", true, {standard_item::fullscreen}},
+      submenu{"窗口", true, {standard_item::minimise, standard_item::close_window}},
+  }};
+}
+
+void add_standard_actions(app_impl &app) {
+  for (const auto &a : standard_actions) {
+    GSimpleAction *action = g_simple_action_new(a.name, nullptr);
+    g_signal_connect_data(action, "activate", G_CALLBACK(on_standard_action), new standard_binding{&app, a.item},
+                          [](gpointer p, GClosure *) { delete static_cast<standard_binding *>(p); },
+                          GConnectFlags{});
+    g_action_map_add_action(G_ACTION_MAP(app.gtk.get()), G_ACTION(action));
+    g_object_unref(action);
+  }
+  const char *quit_keys[] = {"<Control>q", nullptr};
+  gtk_application_set_accels_for_action(app.gtk.get(), "app.quit", quit_keys);
+}
+
+status set_menubar(app_impl &app, const menu &m) {
+  for (std::size_t i = 0; i < app.menu_item_ids.size(); ++i) {
+    g_action_map_remove_action(G_ACTION_MAP(app.gtk.get()), item_action_name(i).c_str());
+  }
+  app.menu_item_ids.clear();
+
+  object_ptr<GMenu> bar{g_menu_new()};
+  for (const auto &sub : m.submenus) {
+    object_ptr<GMenu> items{g_menu_new()};
+    object_ptr<GMenu> section{g_menu_new()};
+    for (const auto &entry : sub.items) {
+      if (std::holds_alternative<separator>(entry)) {
+        g_menu_append_section(items.get(), nullptr, G_MENU_MODEL(section.get()));
+        section = object_ptr<GMenu>{g_menu_new()};
+      } else if (const auto *standard = std::get_if<standard_item>(&entry)) {
+        const auto &a = action_of(*standard);
+        const std::string text = *standard == standard_item::about || *standard == standard_item::quit
+                                     ? std::string{a.text} + " " + app.ctx.config.product_name
+                                     : std::string{a.text};
+        g_menu_append(section.get(), text.c_str(), (std::string{"app."} + a.name).c_str());
+      } else {
+        const auto &item = std::get<menu_item>(entry);
+        std::optional<std::string> accel;
+        if (!item.accelerator.empty()) {
+          accel = gtk_accelerator(item.accelerator);
+          if (!accel) return error{"invalid accelerator " + item.accelerator + " of the menu item " + item.id};
+        }
+        const std::string name = item_action_name(app.menu_item_ids.size());
+        app.menu_item_ids.push_back(item.id);
+        GSimpleAction *action = g_simple_action_new(name.c_str(), nullptr);
+        g_simple_action_set_enabled(action, item.enabled && sub.enabled);
+        g_signal_connect(action, "activate", G_CALLBACK(on_item_action), &app);
+        g_action_map_add_action(G_ACTION_MAP(app.gtk.get()), G_ACTION(action));
+        g_object_unref(action);
+        const std::string detailed = "app." + name;
+        g_menu_append(section.get(), item.text.c_str(), detailed.c_str());
+        const char *keys[] = {accel ? accel->c_str() : nullptr, nullptr};
+        gtk_application_set_accels_for_action(app.gtk.get(), detailed.c_str(), keys);
+      }
+    }
+    g_menu_append_section(items.get(), nullptr, G_MENU_MODEL(section.get()));
+    g_menu_append_submenu(bar.get(), sub.text.c_str(), G_MENU_MODEL(items.get()));
+  }
+  gtk_application_set_menubar(app.gtk.get(), G_MENU_MODEL(bar.get()));
+  return {};
+}
+
+}  // namespace velquora::platform

@@ -1,0 +1,13 @@
+#pragma once
+// The one web view of a window: its scripts, settings, bridge and navigation policy.
+
+#include "window.hpp"
+
+namespace velquora::platform {
+
+class window_impl;
+
+// Sets w.web_context, w.content and w.view.
+void make_web_view(window_impl &w, const window_options &options);
+
+}  // namespace velquora::platform

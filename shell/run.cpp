@@ -1,0 +1,77 @@
+#include "run.hpp"
+
+#include <pthread.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "commands/shell_commands.hpp"
+#include "platform/application.hpp"
+#include "setup.hpp"
+
+namespace velquora::shell {
+
+namespace {
+
+// A plug-in slot; its commands arrive with the plug-in itself.
+class pending_plugin final : public platform::plugin {
+public:
+  explicit pending_plugin(std::string name) : m_name{std::move(name)} {}
+  std::string_view name() const override { return m_name; }
+
+private:
+  std::string m_name;
+};
+
+constexpr std::size_t context_stack_size = 8 * 1024 * 1024;
+
+void *build_context(void *out) {
+  pthread_setname_np(pthread_self(), "build-context");
+  try {
+    *static_cast<std::optional<context::application_context> *>(out) = context::build_application_context();
+  } catch (...) {
+    // Left empty: the main thread reports the failure.
+  }
+  return nullptr;
+}
+
+context::application_context build_context_on_thread() {
+  std::optional<context::application_context> ctx;
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, context_stack_size);
+  pthread_t thread;
+  const int rc = pthread_create(&thread, &attr, build_context, &ctx);
+  pthread_attr_destroy(&attr);
+  if (rc != 0) {
+    std::fprintf(stderr, "unable to create thread with 8MiB stack: %s\n", std::strerror(rc));
+    std::abort();
+  }
+  pthread_join(thread, nullptr);
+  if (!ctx) {
+    std::fputs("the generated application context failed during its creation\n", stderr);
+    std::exit(101);
+  }
+  return std::move(*ctx);
+}
+
+}  // namespace
+
+void run() {
+  platform::builder builder;
+  builder.invoke_handler(handle_shell_command);
+  builder.plugin(std::make_unique<pending_plugin>("opener"));
+  builder.plugin(std::make_unique<pending_plugin>("dialog"));
+  builder.plugin(std::make_unique<pending_plugin>("http"));
+  builder.setup(setup_shell);
+  if (auto failed = builder.run(build_context_on_thread())) {
+    std::fprintf(stderr, "error while running the GTK application: %s\n", failed->text.c_str());
+    std::abort();
+  }
+}
+
+}  // namespace velquora::shell

@@ -1,0 +1,178 @@
+// Shared pieces of the shell's end-to-end tests: the loopback server the fixture pages report to, launching
+// the binary with a fresh home, and reading its windows from outside with xdotool, xprop and xwininfo.
+// Run each test under `xvfb-run` and `dbus-run-session` (see shell/CMakeLists.txt).
+import { execFile, spawn } from 'node:child_process'
+import { mkdtempSync, rmSync } from 'node:fs'
+import http from 'node:http'
+import { tmpdir } from 'node:os'
+import { join } from 'node:path'
+import { promisify } from 'node:util'
+
+const run = promisify(execFile)
+export const [testShell, productShell] = process.argv.slice(2)
+const port = Number(process.env.VELQUORA_E2E_PORT ?? 47861)
+
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms))
+
+export async function waitFor(what, probe, timeoutMs = 10000) {
+  const end = Date.now() + timeoutMs
+  for (;;) {
+    const value = await probe()
+    if (value) return value
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`)
+    await sleep(100)
+  }
+}
+
+// Pages load /agent.js, which reports each load and long-polls /task for snippets to run.
+export async function startHarness() {
+  const loads = []
+  const queues = new Map()  // page path -> pending tasks
+  const waiters = new Map()  // task id -> resolve
+  const extraPages = new Map()
+  let nextId = 0
+
+  const server = http.createServer(async (req, res) => {
+    const url = new URL(req.url, `http://127.0.0.1:${port}`)
+    res.setHeader('Access-Control-Allow-Origin', '*')
+    res.setHeader('Cache-Control', 'no-store')
+    let body = ''
+    for await (const chunk of req) body += chunk
+    if (url.pathname === '/load') {
+      loads.push(JSON.parse(body))
+      return res.end('{}')
+    }
+    if (url.pathname === '/result') {
+      const result = JSON.parse(body)
+      waiters.get(result.id)?.(result)
+      waiters.delete(result.id)
+      return res.end('{}')
+    }
+    if (url.pathname === '/task') {
+      const queue = queues.get(url.searchParams.get('page')) ?? []
+      const end = Date.now() + 1000
+      while (queue.length === 0 && Date.now() < end && !res.destroyed) await sleep(50)
+      res.setHeader('Content-Type', 'application/json')
+      return res.end(JSON.stringify(queue.shift() ?? {}))
+    }
+    if (extraPages.has(url.pathname)) {
+      res.setHeader('Content-Type', 'text/html; charset=utf-8')
+      return res.end(extraPages.get(url.pathname))
+    }
+    res.statusCode = 404
+    res.end()
+  })
+  // A harness of the previous test may still be letting go of the port.
+  await waitFor(`the port ${port}`, () =>
+    new Promise((resolve) => {
+      server.once('error', () => resolve(false))
+      server.listen(port, '127.0.0.1', () => resolve(true))
+    }), 5000)
+
+  return {
+    origin: `http://127.0.0.1:${port}`,
+    loads,
+    loadsOf: (page) => loads.filter((l) => l.page === page),
+    waitForLoad: (page, count = 1) =>
+      waitFor(`load ${count} of ${page}`, () => loads.filter((l) => l.page === page)[count - 1], 15000),
+    servePage: (path, html) => extraPages.set(path, html),
+    // Runs `code` as the body of an async function in the page and settles with {ok, value} or {ok, error}.
+    run(page, code, timeoutMs = 10000) {
+      const id = ++nextId
+      if (!queues.has(page)) queues.set(page, [])
+      queues.get(page).push({ id, code })
+      return new Promise((resolve, reject) => {
+        waiters.set(id, resolve)
+        setTimeout(() => reject(new Error(`no answer from ${page} to: ${code}`)), timeoutMs).unref()
+      })
+    },
+    close() {
+      server.closeAllConnections()
+      return new Promise((resolve) => server.close(resolve))
+    },
+  }
+}
+
+// Starts the binary with its own home and XDG folders; `exit` settles with {code, signal}.
+export function launch(binary, { env = {}, home } = {}) {
+  const dir = home ?? mkdtempSync(join(tmpdir(), 'velquora-e2e-'))
+  const child = spawn(binary, ['--ignored-argument'], {
+    env: {
+      ...process.env,
+      HOME: dir,
+      XDG_DATA_HOME: join(dir, 'data'),
+      XDG_CACHE_HOME: join(dir, 'cache'),
+      XDG_CONFIG_HOME: join(dir, 'config'),
+      NO_AT_BRIDGE: '1',
+      ...env,
+    },
+    stdio: ['ignore', 'pipe', 'pipe'],
+  })
+  let stderr = ''
+  child.stderr.on('data', (d) => (stderr += d))
+  child.stdout.resume()
+  const exit = new Promise((resolve) => child.once('exit', (code, signal) => resolve({ code, signal })))
+  return {
+    child,
+    home: dir,
+    exit,
+    stderr: () => stderr,
+    async stop() {
+      if (child.exitCode === null && child.signalCode === null) child.kill('SIGTERM')
+      await exit
+      if (!home) rmSync(dir, { recursive: true, force: true })
+    },
+  }
+}
+
+async function tool(name, args) {
+  try {
+    return (await run(name, args)).stdout
+  } catch (e) {
+    return e.stdout ?? ''
+  }
+}
+
+// The toplevel windows of a process that carry a title.
+export async function windowsOf(pid) {
+  const ids = (await tool('xdotool', ['search', '--pid', String(pid)])).split('\n').filter(Boolean)
+  const windows = []
+  for (const id of ids) {
+    const props = await tool('xprop', ['-id', id, '_NET_WM_NAME', 'WM_NORMAL_HINTS', '_MOTIF_WM_HINTS', '_NET_WM_STATE'])
+    const name = /_NET_WM_NAME\(UTF8_STRING\) = "(.*)"/.exec(props)?.[1]
+    if (name === undefined) continue
+    const info = await tool('xwininfo', ['-id', id])
+    const min = /minimum size: (\d+) by (\d+)/.exec(props)
+    const motif = /_MOTIF_WM_HINTS\(_MOTIF_WM_HINTS\) = (.*)/.exec(props)?.[1]
+    windows.push({
+      id,
+      name,
+      mapped: /Map State: IsViewable/.test(info),
+      width: Number(/Width: (\d+)/.exec(info)?.[1]),
+      height: Number(/Height: (\d+)/.exec(info)?.[1]),
+      minSize: min ? [Number(min[1]), Number(min[2])] : null,
+      // flags, functions, decorations, ...: decorations 0 means no frame at all.
+      motifDecorations: motif ? Number(motif.split(',').map((s) => s.trim())[2]) : null,
+      above: /_NET_WM_STATE_ABOVE/.test(props),
+    })
+  }
+  return windows
+}
+
+export async function windowNamed(pid, name) {
+  return (await windowsOf(pid)).find((w) => w.name === name)
+}
+
+// Gives `windowId` the keyboard focus, then types `keys` (xdotool syntax, e.g. "ctrl+shift+w").
+export async function pressKeys(windowId, keys) {
+  await tool('xdotool', ['windowfocus', '--sync', windowId])
+  await tool('xdotool', ['key', '--clearmodifiers', keys])
+}
+
+export async function closeWindow(windowId) {
+  await tool('xdotool', ['windowclose', windowId])
+}
+
+export async function focusedWindow() {
+  return (await tool('xdotool', ['getwindowfocus'])).trim()
+}

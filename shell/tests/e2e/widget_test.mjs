@@ -1,0 +1,50 @@
+import assert from 'node:assert/strict'
+import { test } from 'node:test'
+
+import { focusedWindow, launch, pressKeys, startHarness, testShell, waitFor, windowNamed } from './harness.mjs'
+
+const MAIN_TITLE = '溪笺Velquora'
+const WIDGET_TITLE = '溪笺 · 桌面小组件'
+const WIDGET_PAGE = '/desktop-widget.html'
+
+test('Ctrl+Shift+W creates the widget, hides it, then shows the same page again', async (t) => {
+  const harness = await startHarness()
+  const app = launch(testShell)
+  t.after(() => Promise.all([app.stop(), harness.close()]))
+  const pid = app.child.pid
+  const main = await waitFor('the main window', () => windowNamed(pid, MAIN_TITLE).then((w) => w?.mapped && w))
+  await harness.waitForLoad('/')
+
+  await pressKeys(main.id, 'ctrl+shift+w')
+  const created = await waitFor('the widget', () => windowNamed(pid, WIDGET_TITLE).then((w) => w?.mapped && w))
+  assert.equal(created.width, 320)
+  assert.equal(created.height, 520)
+  assert.equal(created.motifDecorations, 0, 'no frame')
+  assert.ok(created.above, 'always on top')
+  const load = await harness.waitForLoad(WIDGET_PAGE)
+  assert.equal(load.href, `velquora://localhost${WIDGET_PAGE}`)
+  await harness.run(WIDGET_PAGE, `window.marker = 'kept'`)
+
+  await pressKeys(main.id, 'ctrl+shift+w')
+  await waitFor('the widget to hide', () => windowNamed(pid, WIDGET_TITLE).then((w) => w && !w.mapped))
+
+  await pressKeys(main.id, 'ctrl+shift+w')
+  const shown = await waitFor('the widget again', () => windowNamed(pid, WIDGET_TITLE).then((w) => w?.mapped && w))
+  assert.equal(shown.id, created.id, 'the same window')
+  await waitFor('the widget to take the focus', async () => (await focusedWindow()) === shown.id, 3000)
+  assert.equal((await harness.run(WIDGET_PAGE, `return window.marker`)).value, 'kept')
+  assert.equal(harness.loadsOf(WIDGET_PAGE).length, 1, 'the page was not reloaded')
+})
+
+test('the toggle_widget command toggles the same widget as the menu item', async (t) => {
+  const harness = await startHarness()
+  const app = launch(testShell)
+  t.after(() => Promise.all([app.stop(), harness.close()]))
+  const pid = app.child.pid
+  await harness.waitForLoad('/')
+  const toggle = `return await window.__VELQUORA_INTERNALS__.invoke('toggle_widget')`
+  assert.deepEqual((await harness.run('/', toggle)).value, null)
+  await waitFor('the widget', () => windowNamed(pid, WIDGET_TITLE).then((w) => w?.mapped))
+  await harness.run('/', toggle)
+  await waitFor('the widget to hide', () => windowNamed(pid, WIDGET_TITLE).then((w) => w && !w.mapped))
+})
