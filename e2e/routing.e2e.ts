@@ -31,7 +31,7 @@ test.describe('signed out', () => {
     })
   }
 
-  for (const [from, to] of [
+  for (const [from, to] of <const>[
     ['/settings', '/'],
     ['/todo?date=2026-10-19', '/'],
     ['/timeline?date=2026-10-19', '/'],
@@ -45,7 +45,7 @@ test.describe('signed out', () => {
 })
 
 test.describe('page metadata', () => {
-  for (const [path, title, canonical] of [
+  for (const [path, title, canonical] of <const>[
     ['/', 'Velquora 溪笺｜时间记录、待办清单与日记复盘', `${ORIGIN}/`],
     ['/login', '登录或注册｜Velquora 溪笺', `${ORIGIN}/login`],
     ['/HELP/', '帮助与教程｜Velquora 溪笺', `${ORIGIN}/help`],
