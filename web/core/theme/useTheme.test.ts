@@ -5,6 +5,7 @@ const reports = vi.hoisted(() => ({ token: null as string | null, sent: [] as Re
 vi.mock('@/core/session/tokenStorage', () => ({ getToken: () => reports.token }))
 vi.mock('@/core/activity/activityLog', () => ({ logFeatureUsage: (detail: Record<string, unknown>) => reports.sent.push(detail) }))
 
+import { setUserZoneSource } from '@/core/time/userTimezone'
 import { resetThemeStateForTests, themeState } from './themeState'
 import { initTheme, resetThemeFollowerForTests, setLiquidPalette, setTheme, toggleTheme, useTheme } from './useTheme'
 
@@ -26,12 +27,17 @@ function signIn(id: unknown = 7): void {
 const actions = () => reports.sent.map((r) => `${r.preferenceType}:${r.action}:${r.preferenceValue}`)
 
 beforeEach(() => {
+  // Days are cut in the user's zone; 02:00 UTC is 10:00 there.
+  setUserZoneSource(() => ({ timezone: 'Asia/Shanghai' }))
   vi.useFakeTimers({ toFake: ['Date'] })
   vi.setSystemTime(new Date('2026-10-20T02:00:00Z'))
   reports.token = null
   freshPage()
 })
-afterEach(() => vi.useRealTimers())
+afterEach(() => {
+  vi.useRealTimers()
+  setUserZoneSource(null)
+})
 
 describe('choosing a theme', () => {
   it('applies, stores and reports a change once; choosing the same theme again does nothing', () => {
