@@ -12,7 +12,7 @@ JOBS           ?= $(shell nproc)
 
 APT_PACKAGES := build-essential cmake pkg-config libgtk-3-dev libwebkit2gtk-4.1-dev libsoup-3.0-dev \
   libbrotli-dev nlohmann-json3-dev libgtest-dev googletest xvfb xauth xdotool x11-utils chromium \
-  fonts-noto-cjk dbus-x11 at-spi2-core
+  fonts-noto-cjk dbus-x11 at-spi2-core curl
 
 .PHONY: run test deps apt-deps npm-deps web shell test-cpp test-unit test-e2e devservice clean
 
@@ -51,9 +51,11 @@ test: deps shell
 test-cpp:
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# Days are cut in the user's zone, never the device's: run the suite under two device zones.
 test-unit:
 	npx vue-tsc --noEmit -p tsconfig.json
-	npx vitest run
+	TZ=UTC npx vitest run
+	TZ=America/New_York npx vitest run
 
 test-e2e:
 	npx playwright test
