@@ -38,24 +38,42 @@ function usableFormatter(zone: string): Intl.DateTimeFormat {
 
 const EN_US_RE = /^(\d{2})\/(\d{2})\/(\d+),? (\d{2}):(\d{2}):(\d{2})$/
 
-/** The zone's wall reading of an instant, to the second (see wallClock). */
-function wallSeconds(instant: number, zone: string): number {
+/** The zone's offset at an instant in ms, asked of the platform. */
+function platformOffsetMs(instant: number, zone: string): number {
   // format() and a fixed pattern is about three times faster than formatToParts.
   const m = EN_US_RE.exec(usableFormatter(zone).format(instant))
   if (!m) throw new RangeError(`Unexpected date format for ${zone}`)
-  return utcMs(Number(m[3]), Number(m[1]), Number(m[2]), Number(m[4]), Number(m[5]), Number(m[6]))
+  const wall = utcMs(Number(m[3]), Number(m[1]), Number(m[2]), Number(m[4]), Number(m[5]), Number(m[6]))
+  return wall - Math.floor(instant / 1000) * 1000
+}
+
+// Offsets per UTC day: when a zone has one offset at both ends of a day, it has it all day (zones change
+// their clocks at most once in a day), so most readings need no call to the platform.
+const MAX_CACHED_DAYS = 4096
+const steadyDays = new Map<string, Map<number, number | null>>()
+
+function offsetMs(instant: number, zone: string): number {
+  let days = steadyDays.get(zone)
+  if (!days) steadyDays.set(zone, (days = new Map()))
+  const day = Math.floor(instant / DAY_MS)
+  let steady = days.get(day)
+  if (steady === undefined) {
+    const atStart = platformOffsetMs(day * DAY_MS, zone)
+    steady = atStart === platformOffsetMs((day + 1) * DAY_MS - 1, zone) ? atStart : null
+    if (days.size >= MAX_CACHED_DAYS) days.clear()
+    days.set(day, steady)
+  }
+  return steady ?? platformOffsetMs(instant, zone)
 }
 
 /** The zone's UTC offset at an instant in minutes (seconds of historic offsets kept as a fraction). */
 export function zoneOffsetMinutes(instant: number, zone: string): number {
-  const whole = Math.floor(instant / 1000) * 1000
-  return (wallSeconds(instant, zone) - whole) / MINUTE_MS
+  return offsetMs(instant, zone) / MINUTE_MS
 }
 
 /** The wall reading of an instant in a zone. */
 export function zoneWallMs(instant: number, zone: string): number {
-  const whole = Math.floor(instant / 1000) * 1000
-  return wallSeconds(instant, zone) + (instant - whole)
+  return instant + offsetMs(instant, zone)
 }
 
 /**
@@ -64,13 +82,13 @@ export function zoneWallMs(instant: number, zone: string): number {
  * Both follow what a Date built from local fields does.
  */
 export function resolveWallTime(wallMs: number, zone: string): number {
-  const before = zoneOffsetMinutes(wallMs - DAY_MS, zone)
-  const after = zoneOffsetMinutes(wallMs + DAY_MS, zone)
-  const early = wallMs - before * MINUTE_MS
+  const before = offsetMs(wallMs - DAY_MS, zone)
+  const after = offsetMs(wallMs + DAY_MS, zone)
+  const early = wallMs - before
   if (before === after) return early
-  const late = wallMs - after * MINUTE_MS
-  const earlyFits = zoneOffsetMinutes(early, zone) === before
-  const lateFits = zoneOffsetMinutes(late, zone) === after
+  const late = wallMs - after
+  const earlyFits = offsetMs(early, zone) === before
+  const lateFits = offsetMs(late, zone) === after
   if (earlyFits && lateFits) return Math.min(early, late)
   if (earlyFits) return early
   if (lateFits) return late

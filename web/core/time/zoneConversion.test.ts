@@ -19,6 +19,8 @@ describe('isoToZoneLocal', () => {
     ['a Z instant', '2026-10-19T01:30:00Z', SH, '2026-10-19T09:30'],
     ['a lower-case z', '2026-10-19T01:30:00.000z', 'UTC', '2026-10-19T01:30'],
     ['an offset without colon', '2026-10-19T09:30:00-0500', SH, '2026-10-19T22:30'],
+    ['the last minute before clocks spring forward', '2026-03-08T06:59:00Z', NY, '2026-03-08T01:59'],
+    ['the first minute after', '2026-03-08T07:00:00Z', NY, '2026-03-08T03:00'],
     ['the second 01:30 of a fall-back night', '2026-11-01T06:30:00Z', NY, '2026-11-01T01:30'],
     ['a date that does not exist', '2026-02-30T10:00:00Z', SH, ''],
     ['text that is no time', '明天上午', SH, ''],
