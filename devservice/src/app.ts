@@ -17,6 +17,7 @@ import { recordQueriesRoutes } from './routes/recordQueries'
 import { recordsRoutes } from './routes/records'
 import { registrationRoutes } from './routes/registration'
 import { usersRoutes } from './routes/users'
+import { wechatRoutes } from './routes/wechat'
 import type { State } from './state'
 
 export interface AppOptions {
@@ -29,7 +30,7 @@ export interface AppOptions {
 
 const API_GROUPS = [
   authRoutes, registrationRoutes, accountRoutes, captchaRoutes, usersRoutes, notificationsRoutes,
-  communityRoutes, activityRoutes, productEventsRoutes, recordsRoutes, recordQueriesRoutes,
+  communityRoutes, activityRoutes, productEventsRoutes, recordsRoutes, recordQueriesRoutes, wechatRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {
