@@ -26,6 +26,14 @@ window_impl *app_impl::find(GtkWindow *w) const {
   return nullptr;
 }
 
+window_impl *active_window(const app_impl &app) {
+  // A new window heads the toolkit's list before it ever has the focus, so ask for the focus first.
+  for (const auto &[label, w] : app.windows) {
+    if (gtk_window_is_active(w->gtk_window.get())) return w.get();
+  }
+  return app.find(gtk_application_get_active_window(app.gtk.get()));
+}
+
 namespace {
 
 void set_default_icon(const context::window_icon &icon) {

@@ -49,7 +49,8 @@ const char *editing_command(standard_item item) {
 }
 
 void show_about(app_impl &app) {
-  GtkWindow *parent = gtk_application_get_active_window(app.gtk.get());
+  window_impl *active = active_window(app);
+  GtkWindow *parent = active ? active->gtk_window.get() : nullptr;
   gtk_show_about_dialog(parent, "program-name", app.ctx.config.product_name.c_str(), "version",
                         app.ctx.config.version.c_str(), nullptr);
 }
@@ -66,12 +67,10 @@ void toggle_fullscreen(GtkWindow *w) {
 void run_standard(app_impl &app, standard_item item) {
   if (item == standard_item::about) return show_about(app);
   if (item == standard_item::quit) return application{app}.quit();
-  GtkWindow *active = gtk_application_get_active_window(app.gtk.get());
-  if (!active) return;
-  if (const char *command = editing_command(item)) {
-    if (window_impl *w = app.find(active)) webkit_web_view_execute_editing_command(w->view.get(), command);
-    return;
-  }
+  window_impl *w = active_window(app);
+  if (!w) return;
+  GtkWindow *active = w->gtk_window.get();
+  if (const char *command = editing_command(item)) return webkit_web_view_execute_editing_command(w->view.get(), command);
   if (item == standard_item::fullscreen) return toggle_fullscreen(active);
   if (item == standard_item::minimise) return gtk_window_iconify(active);
   if (item == standard_item::close_window) return gtk_window_close(active);
@@ -87,14 +86,17 @@ void on_standard_action(GSimpleAction *, GVariant *, gpointer data) {
   run_standard(*b->app, b->item);
 }
 
-void on_item_action(GSimpleAction *action, GVariant *, gpointer data) {
-  auto &app = *static_cast<app_impl *>(data);
-  // Action names are "item-<index>"; the index finds the item's own id.
-  const std::string_view name = g_action_get_name(G_ACTION(action));
-  const std::size_t index = std::stoul(std::string{name.substr(5)});
-  if (index >= app.menu_item_ids.size() || !app.menu_listener) return;
+struct item_binding {
+  app_impl *app;
+  std::size_t index;  // into app.menu_item_ids
+};
+
+void on_item_action(GSimpleAction *, GVariant *, gpointer data) {
+  const auto &b = *static_cast<item_binding *>(data);
+  app_impl &app = *b.app;
+  if (b.index >= app.menu_item_ids.size() || !app.menu_listener) return;
   application handle{app};
-  app.menu_listener(handle, app.menu_item_ids[index]);
+  app.menu_listener(handle, app.menu_item_ids[b.index]);
 }
 
 std::string item_action_name(std::size_t index) { return "item-" + std::to_string(index); }
@@ -153,11 +155,13 @@ status set_menubar(app_impl &app, const menu &m) {
           accel = gtk_accelerator(item.accelerator);
           if (!accel) return error{"invalid accelerator " + item.accelerator + " of the menu item " + item.id};
         }
-        const std::string name = item_action_name(app.menu_item_ids.size());
+        const std::size_t index = app.menu_item_ids.size();
+        const std::string name = item_action_name(index);
         app.menu_item_ids.push_back(item.id);
         GSimpleAction *action = g_simple_action_new(name.c_str(), nullptr);
         g_simple_action_set_enabled(action, item.enabled && sub.enabled);
-        g_signal_connect(action, "activate", G_CALLBACK(on_item_action), &app);
+        g_signal_connect_data(action, "activate", G_CALLBACK(on_item_action), new item_binding{&app, index},
+                              [](gpointer p, GClosure *) { delete static_cast<item_binding *>(p); }, GConnectFlags{});
         g_action_map_add_action(G_ACTION_MAP(app.gtk.get()), G_ACTION(action));
         g_object_unref(action);
         const std::string detailed = "app." + name;

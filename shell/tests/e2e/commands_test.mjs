@@ -1,9 +1,9 @@
 import assert from 'node:assert/strict'
-import { existsSync, readFileSync, statSync } from 'node:fs'
+import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs'
 import { join } from 'node:path'
 import { after, before, test } from 'node:test'
 
-import { launch, startHarness, testShell, waitFor, windowNamed } from './harness.mjs'
+import { launch, sleep, startHarness, testShell, windowNamed } from './harness.mjs'
 
 let harness, app
 before(async () => {
@@ -62,4 +62,17 @@ test('unknown and plug-in commands are rejected with a plain text', async () => 
 
 test('show_main_window answers null', async () => {
   assert.deepEqual(await invoke('show_main_window'), { value: null })
+})
+
+test("WebKit's own downloads are cancelled: pages save only through save_file", async () => {
+  await harness.run('/', `
+    const link = document.createElement('a')
+    link.href = URL.createObjectURL(new Blob(['leaked'], { type: 'application/octet-stream' }))
+    link.download = 'leaked.bin'
+    document.body.append(link)
+    link.click()
+    return null`)
+  await sleep(1500)
+  const found = readdirSync(app.home, { recursive: true }).filter((name) => String(name).includes('leaked'))
+  assert.deepEqual(found, [])
 })

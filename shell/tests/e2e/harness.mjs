@@ -120,7 +120,13 @@ export function launch(binary, { env = {}, home } = {}) {
     async stop() {
       if (child.exitCode === null && child.signalCode === null) child.kill('SIGTERM')
       await exit
-      if (!home) rmSync(dir, { recursive: true, force: true })
+      // WebKit's helper processes outlive the app for a moment and may still be writing their caches;
+      // a folder left behind in the temp dir is no failure of the test.
+      if (!home) {
+        try {
+          rmSync(dir, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 })
+        } catch {}
+      }
     },
   }
 }
@@ -164,15 +170,21 @@ export async function windowNamed(pid, name) {
 }
 
 // Gives `windowId` the keyboard focus, then types `keys` (xdotool syntax, e.g. "ctrl+shift+w").
-export async function pressKeys(windowId, keys) {
+export async function pressKeys(windowId, ...keys) {
   await tool('xdotool', ['windowfocus', '--sync', windowId])
-  await tool('xdotool', ['key', '--clearmodifiers', keys])
-}
-
-export async function closeWindow(windowId) {
-  await tool('xdotool', ['windowclose', windowId])
+  await tool('xdotool', ['key', '--clearmodifiers', '--delay', '150', ...keys])
 }
 
 export async function focusedWindow() {
   return (await tool('xdotool', ['getwindowfocus'])).trim()
+}
+
+// What a window manager sends when the user closes a window.
+export async function closeWindow(windowId) {
+  await run(process.env.VELQUORA_WM_DELETE_WINDOW, [windowId])
+}
+
+// Settles with {code, signal} when the process ends within `ms`, else with 'running'.
+export function exitWithin(app, ms) {
+  return Promise.race([app.exit, new Promise((resolve) => setTimeout(resolve, ms, 'running').unref())])
 }

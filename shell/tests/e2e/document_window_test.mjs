@@ -1,0 +1,58 @@
+import assert from 'node:assert/strict'
+import { after, before, test } from 'node:test'
+
+import { launch, sleep, startHarness, testShell, waitFor, windowNamed, windowsOf } from './harness.mjs'
+
+const DOCUMENT_TITLE = '溪笺 · 导出预览'
+const PRINT_PAGE = '/desktop-print.html'
+
+let harness, app
+before(async () => {
+  harness = await startHarness()
+  app = launch(testShell)
+  await harness.waitForLoad('/')
+})
+after(() => Promise.all([app.stop(), harness.close()]))
+
+async function invoke(page, cmd, args) {
+  const call = args === undefined ? `'${cmd}'` : `'${cmd}', ${JSON.stringify(args)}`
+  const answer = await harness.run(page, `return await window.__VELQUORA_INTERNALS__.invoke(${call})`)
+  return answer.ok ? { value: answer.value } : { error: answer.error.text }
+}
+
+const html = '<!doctype html><p class="a">"quoted" \\ back\nslash 溪笺 ✓</p>'
+
+test('a document window gets its document unchanged, counts its label and closes itself', async () => {
+  assert.deepEqual(await invoke('/', 'open_document_window', { html, autoPrint: false }), { value: 'desktop-document-1' })
+  const load = await harness.waitForLoad(PRINT_PAGE)
+  assert.equal(load.href, `velquora://localhost${PRINT_PAGE}`)
+  assert.deepEqual(load.document, { autoPrint: false, html })
+  const shown = await waitFor('the document window', () => windowNamed(app.child.pid, DOCUMENT_TITLE).then((w) => w?.mapped && w))
+  assert.equal(shown.width, 960)
+  assert.ok(shown.height >= 760)
+
+  harness.run(PRINT_PAGE, `window.__VELQUORA_INTERNALS__.invoke('close_document')`).catch(() => {})
+  await waitFor('the document window to close', () => windowNamed(app.child.pid, DOCUMENT_TITLE).then((w) => !w))
+
+  // A rejected call spends no number; the next window is the second.
+  assert.deepEqual(await invoke('/', 'open_document_window', { html }), {
+    error: 'invalid args `autoPrint` for command `open_document_window`: missing',
+  })
+  assert.deepEqual(await invoke('/', 'open_document_window', { html: 'two', autoPrint: true }), { value: 'desktop-document-2' })
+  assert.deepEqual((await harness.waitForLoad(PRINT_PAGE, 2)).document, { autoPrint: true, html: 'two' })
+})
+
+test('a document window refuses to navigate off the app host', async () => {
+  harness.servePage('/elsewhere.html', '<p>elsewhere</p>')
+  await harness.run(PRINT_PAGE, `location.href = '${harness.origin}/elsewhere.html'; return null`)
+  await sleep(500)
+  assert.equal((await harness.run(PRINT_PAGE, `return location.href`)).value, `velquora://localhost${PRINT_PAGE}`)
+})
+
+test('print_document from a document window opens the print dialog', async () => {
+  const before = new Set((await windowsOf(app.child.pid)).map((w) => w.id))
+  assert.deepEqual(await invoke(PRINT_PAGE, 'print_document'), { value: null })
+  const dialog = await waitFor('the print dialog', async () =>
+    (await windowsOf(app.child.pid)).find((w) => w.mapped && !before.has(w.id)))
+  assert.notEqual(dialog.name, DOCUMENT_TITLE)
+})
