@@ -90,7 +90,7 @@ describe('sending the queue', () => {
   })
 
   const sent = () =>
-    fetchMock.mock.calls.map(([url, init]: [string, RequestInit]) => ({
+    fetchMock.mock.calls.map((call) => call as [string, RequestInit]).map(([url, init]) => ({
       url,
       count: (JSON.parse(init.body as string) as { events: unknown[] }).events.length,
       auth: (init.headers as Record<string, string>).Authorization,

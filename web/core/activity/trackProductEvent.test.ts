@@ -10,7 +10,7 @@ import { resetProductEventTrackingForTests, trackProductEvent } from './trackPro
 import { resetVisitorIdsForTests } from './visitorIds'
 
 function visit(url: string, referrer = ''): void {
-  window.happyDOM.setURL(`http://localhost:4173${url}`)
+  ;(window as unknown as { happyDOM: { setURL(url: string): void } }).happyDOM.setURL(`http://localhost:4173${url}`)
   Object.defineProperty(document, 'referrer', { value: referrer, configurable: true })
 }
 
@@ -27,7 +27,7 @@ function newTab(url = '/'): void {
 
 let fetchMock = vi.fn()
 const sentEvents = (): ProductEvent[] =>
-  fetchMock.mock.calls.flatMap(([, init]: [string, RequestInit]) => (JSON.parse(init.body as string) as { events: ProductEvent[] }).events)
+  fetchMock.mock.calls.flatMap((call) => (JSON.parse((call[1] as RequestInit).body as string) as { events: ProductEvent[] }).events)
 /** Everything queued so far, sent or still pending. */
 const queued = () => [...sentEvents(), ...pendingProductEvents().map((q) => q.payload)]
 const names = () => queued().map((e) => e.eventName)

@@ -74,7 +74,7 @@ describe('theme start-up', () => {
       before: { theme: 'light', palette: null },
     },
   ])('first start after the redesign, $name', ({ stored, theme, palette, notice, before }) => {
-    freshPage(stored)
+    freshPage(stored as Record<string, string>)
     restoreTheme()
 
     expect(themeState.theme.value).toBe(theme)
