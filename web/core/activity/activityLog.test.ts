@@ -1,7 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 
-const api = vi.hoisted(() => ({ log: vi.fn() }))
-vi.mock('@/core/api/services/activityApi', () => ({ activityApi: api }))
+const api = vi.hoisted(() => ({ log: vi.fn(), token: 'tok' as string | null }))
+vi.mock('@/core/api/services/activityApi', () => ({ activityApi: { log: api.log } }))
+vi.mock('@/core/session/tokenStorage', () => ({ getToken: () => api.token }))
 
 import { ActivityType, logActivity, logFeatureUsage, resetActivityLogForTests } from './activityLog'
 
@@ -12,6 +13,7 @@ beforeEach(() => {
   vi.useFakeTimers({ toFake: ['Date'] })
   vi.setSystemTime(new Date('2026-10-20T02:00:00Z'))
   api.log.mockReset().mockResolvedValue({ success: true })
+  api.token = 'tok'
   resetActivityLogForTests()
 })
 afterEach(() => vi.useRealTimers())
@@ -41,6 +43,18 @@ describe('logActivity', () => {
     logFeatureUsage({ featureKey: 'k', featureName: 'n', action: 'select', actionName: 'a' })
     await flushMicrotasks()
     expect(calls().map(([type]) => type)).toEqual(['login', 'login', 'feature_usage'])
+  })
+
+  it('sends nothing while signed out, so no expired session is announced', async () => {
+    api.token = null
+    logActivity(ActivityType.VIEW_ANALYTICS)
+    logFeatureUsage({ featureKey: 'k', featureName: 'n', action: 'select', actionName: 'a' })
+    await flushMicrotasks()
+    expect(api.log).not.toHaveBeenCalled()
+    api.token = 'tok'
+    logActivity(ActivityType.VIEW_ANALYTICS)
+    await flushMicrotasks()
+    expect(api.log).toHaveBeenCalledOnce()
   })
 
   it('sends in a microtask, not during the call', async () => {

@@ -1,6 +1,8 @@
 // The activity log: what a signed-in user did, one request per activity on the main client.
 // Best effort: nothing here ever reaches the user.
 import { activityApi } from '@/core/api/services/activityApi'
+import { AUTH_TOKEN } from '@/core/session/sessionKeys'
+import { getToken } from '@/core/session/tokenStorage'
 
 export const ActivityType = {
   LOGIN: 'login',
@@ -58,6 +60,8 @@ function isRepeatedView(type: string, detail: Record<string, unknown> | undefine
 
 export function logActivity(type: ActivityTypeValue, detail?: Record<string, unknown>): void {
   try {
+    // Signed out, the service answers 401 and the main client would announce an expired session.
+    if (!getToken(AUTH_TOKEN)) return
     if (VIEW_TYPES.has(type) && isRepeatedView(type, detail)) return
   } catch {
     return
