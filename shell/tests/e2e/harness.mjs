@@ -154,6 +154,8 @@ export async function windowsOf(pid) {
       id,
       name,
       mapped: /Map State: IsViewable/.test(info),
+      x: Number(/Absolute upper-left X: +(-?\d+)/.exec(info)?.[1]),
+      y: Number(/Absolute upper-left Y: +(-?\d+)/.exec(info)?.[1]),
       width: Number(/Width: (\d+)/.exec(info)?.[1]),
       height: Number(/Height: (\d+)/.exec(info)?.[1]),
       minSize: min ? [Number(min[1]), Number(min[2])] : null,

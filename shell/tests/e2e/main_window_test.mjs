@@ -5,13 +5,14 @@ import { launch, productShell, startHarness, testShell, waitFor, windowNamed, wi
 
 const MAIN_TITLE = '溪笺Velquora'
 
-test('the product binary opens one main window of 1280x800 that cannot shrink below 960x540', async (t) => {
+test('the product binary opens one centred main window of 1280x800 that cannot shrink below 960x540', async (t) => {
   const app = launch(productShell)
   t.after(() => app.stop())
   const main = await waitFor('the main window', () => windowNamed(app.child.pid, MAIN_TITLE).then((w) => w?.mapped && w))
   assert.deepEqual(main.minSize, [960, 540])
   assert.equal(main.width, 1280)
   assert.equal(main.height, 800)
+  assert.deepEqual([main.x, main.y], [(1600 - 1280) / 2, (1000 - 800) / 2])
   assert.equal((await windowsOf(app.child.pid)).filter((w) => w.mapped).length, 1)
 })
 

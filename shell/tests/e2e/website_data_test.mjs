@@ -1,0 +1,29 @@
+import assert from 'node:assert/strict'
+import { existsSync, mkdtempSync, rmSync } from 'node:fs'
+import { tmpdir } from 'node:os'
+import { join } from 'node:path'
+import { test } from 'node:test'
+
+import { launch, startHarness, testShell } from './harness.mjs'
+
+test('windows share one persistent store, kept under the XDG data folder across launches', async (t) => {
+  const home = mkdtempSync(join(tmpdir(), 'velquora-e2e-'))
+  const harness = await startHarness()
+  t.after(() => {
+    harness.close()
+    rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 })
+  })
+
+  const first = launch(testShell, { home })
+  await harness.waitForLoad('/')
+  await harness.run('/', `localStorage.setItem('kept', 'yes'); await window.__VELQUORA_INTERNALS__.invoke('toggle_widget')`)
+  await harness.waitForLoad('/desktop-widget.html')
+  assert.equal((await harness.run('/desktop-widget.html', `return localStorage.getItem('kept')`)).value, 'yes')
+  await first.stop()
+  assert.ok(existsSync(join(home, 'data', 'com.brevana.desktop', 'storage')), 'the store lives under XDG_DATA_HOME')
+
+  const again = launch(testShell, { home })
+  t.after(() => again.stop())
+  await harness.waitForLoad('/', 2)
+  assert.equal((await harness.run('/', `return localStorage.getItem('kept')`)).value, 'yes')
+})
