@@ -1,5 +1,5 @@
-import 'bootstrap/dist/css/bootstrap.min.css'
-import 'bootstrap-icons/font/bootstrap-icons.css'
+import './styles/designSystem.css'
+import './notifications/NotificationManager'
 import { createPinia } from 'pinia'
 import { createApp, h } from 'vue'
 import { RouterView } from 'vue-router'
