@@ -37,8 +37,8 @@ async function handOff(page: Page, session: Session, path: string): Promise<void
   await expect(page.locator('.bv-sidebar__user')).toContainText(session.nickname)
 }
 
-function withTheme(page: Page, theme: string): Promise<void> {
-  return page.addInitScript((key) => {
+async function withTheme(page: Page, theme: string): Promise<void> {
+  await page.addInitScript((key) => {
     if (!sessionStorage.getItem('frame-test-theme')) {
       localStorage.setItem('brevana-theme', key)
       localStorage.setItem('brevana-theme-intro-20261015', 'done')
