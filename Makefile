@@ -12,7 +12,7 @@ JOBS           ?= $(shell nproc)
 
 APT_PACKAGES := build-essential cmake pkg-config libgtk-3-dev libwebkit2gtk-4.1-dev libsoup-3.0-dev \
   libbrotli-dev nlohmann-json3-dev libgtest-dev googletest xvfb xauth xdotool x11-utils chromium \
-  fonts-noto-cjk dbus-x11 at-spi2-core curl
+  fonts-noto-cjk fonts-noto-color-emoji dbus-x11 at-spi2-core curl
 
 .PHONY: run test deps apt-deps npm-deps web shell test-cpp test-unit test-e2e devservice clean
 

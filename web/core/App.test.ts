@@ -56,7 +56,8 @@ describe('the expired-session dialog', () => {
     document.querySelector<HTMLButtonElement>('.session-expired button')!.click()
     await flushPromises()
     expect(logout).toHaveBeenCalledOnce()
-    expect(router.currentRoute.value.path).toBe('/login')
+    // The sign-in view loads on demand, so the navigation settles after more than one tick.
+    await vi.waitFor(() => expect(router.currentRoute.value.path).toBe('/login'))
     expect(document.querySelector('.session-expired')).toBeNull()
   })
 })
