@@ -1,0 +1,118 @@
+import { expect, test, type APIRequestContext, type Page } from '@playwright/test'
+
+const SERVICE = 'http://127.0.0.1:3000'
+// A past day of its own, so the test does not depend on the hour it runs at.
+const DAY = '2026-03-10'
+const THREE_LINES = ['08:00-09:00 晨跑 #运动', '09:30-10:30 读书 #学习/阅读', '14:00-15:00 写周报 #工作'].join('\n')
+
+/** A new account per test: the service is shared by the test workers, the demo account by other tests. */
+async function freshAccount(request: APIRequestContext): Promise<string> {
+  const email = `capture-${Date.now()}-${Math.random().toString(36).slice(2, 8)}@velquora.test`
+  expect((await request.post(`${SERVICE}/api/auth/send-login-code`, { data: { email } })).ok()).toBe(true)
+  const mail = await (await request.get(`${SERVICE}/__dev/mail`, { params: { to: email } })).json()
+  const login = await request.post(`${SERVICE}/api/auth/login-with-code`, { data: { email, code: mail.data.latest.code } })
+  expect(login.ok()).toBe(true)
+  return (await login.json()).data.token
+}
+
+/** The page's load of the whole current year (Beijing), which it starts once the browser is idle. */
+function yearLoaded(page: Page) {
+  const year = new Date(Date.now() + 8 * 3_600_000).getUTCFullYear()
+  const from = `startDate=${year - 1}-12-31T16:00:00.000Z`
+  return page.waitForResponse((r) => r.url().includes('/api/records?') && decodeURIComponent(r.url()).includes(from))
+}
+
+/** Opens the home page on DAY and waits until its first loads are in. */
+async function openHome(page: Page, token: string): Promise<void> {
+  const year = yearLoaded(page)
+  await page.goto(`/app?date=${DAY}&token=${encodeURIComponent(token)}&source=ios`)
+  await expect(page).toHaveURL(`/app?date=${DAY}`)
+  await expect(page.getByTestId('day-list')).toContainText('这一天还没有记录')
+  await year
+}
+
+const input = (page: Page) => page.getByTestId('memo-input')
+const dayRecords = (page: Page) => page.getByTestId('day-record')
+
+test.afterEach(async ({ request }, testInfo) => {
+  // A fault left unused by a failed test would hit another test's request.
+  if (testInfo.status !== testInfo.expectedStatus) await request.delete(`${SERVICE}/__dev/faults`)
+})
+
+test('three typed lines are previewed, saved and still listed after a reload', async ({ page, request }) => {
+  await openHome(page, await freshAccount(request))
+  await input(page).fill(THREE_LINES)
+
+  const rows = page.getByTestId('preview-row')
+  await expect(rows).toHaveCount(3)
+  await expect(page.getByTestId('home-preview')).toContainText('已识别，确认无误后保存。')
+  await expect(rows.nth(1)).toContainText('09:30 - 10:30')
+  await expect(rows.nth(1)).toContainText('1小时')
+  await expect(rows.nth(1)).toContainText('#学习/阅读')
+  await expect(rows.nth(1)).toContainText('保存时新增 1 个标签')
+
+  await input(page).press('Enter')
+  await expect(page.getByText('成功保存 3 条记录！')).toBeVisible()
+  await expect(input(page)).toHaveValue('')
+  await expect(dayRecords(page)).toHaveCount(3)
+
+  await page.reload()
+  await expect(dayRecords(page)).toHaveCount(3)
+  await expect(dayRecords(page).nth(0)).toContainText('14:00 – 15:00')
+  await expect(dayRecords(page).nth(0)).toContainText('写周报')
+  await expect(dayRecords(page).nth(2)).toContainText('#运动')
+  await expect(input(page)).toHaveValue('')
+})
+
+test('an overlap the page holds is refused before any request; one only the service knows answers 409', async ({ page, request }) => {
+  const token = await freshAccount(request)
+  await openHome(page, token)
+  await input(page).fill('08:00-09:00 晨跑 #运动')
+  await page.getByTestId('memo-save').click()
+  await expect(dayRecords(page)).toHaveCount(1)
+
+  const batches: string[] = []
+  page.on('request', (req) => {
+    if (req.method() === 'POST' && req.url().endsWith('/api/records/batch')) batches.push(req.url())
+  })
+  await input(page).fill('08:30-09:30 早餐')
+  await input(page).press('Enter')
+  await expect(page.getByText('该时间段已经录入，请不要重复录入')).toBeVisible()
+  expect(batches).toEqual([])
+
+  // Another device records 12:00-13:00 while this page is open.
+  const created = await request.post(`${SERVICE}/api/records`, {
+    headers: { Authorization: `Bearer ${token}` },
+    data: { startTime: `${DAY}T12:00:00+08:00`, endTime: `${DAY}T13:00:00+08:00`, content: '午饭' },
+  })
+  expect(created.status()).toBe(201)
+  await input(page).fill('12:30-13:30 午休')
+  await input(page).press('Enter')
+  await expect(page.getByText('该时间段与已有记录重叠，请调整时间')).toBeVisible()
+  expect(batches).toHaveLength(1)
+  await expect(input(page)).toHaveValue('12:30-13:30 午休')
+})
+
+test('a save the service fails keeps the typed text, also across a reload', async ({ page, request }) => {
+  await openHome(page, await freshAccount(request))
+  const fault = await request.post(`${SERVICE}/__dev/faults`, {
+    data: { method: 'POST', path: '/records/batch', status: 500, body: { success: false, message: '服务暂时不可用' }, times: 1 },
+  })
+  expect(fault.ok()).toBe(true)
+
+  await input(page).fill(THREE_LINES)
+  await page.getByTestId('memo-save').click()
+  await expect(page.getByText('服务暂时不可用')).toBeVisible()
+  await expect(input(page)).toHaveValue(THREE_LINES)
+  await expect(dayRecords(page)).toHaveCount(0)
+
+  await page.reload()
+  await expect(input(page)).toHaveValue(THREE_LINES)
+  await expect(page.getByTestId('preview-row')).toHaveCount(3)
+
+  await input(page).press('Enter')
+  await expect(page.getByText('成功保存 3 条记录！')).toBeVisible()
+  await page.reload()
+  await expect(dayRecords(page)).toHaveCount(3)
+  await expect(input(page)).toHaveValue('')
+})
