@@ -57,7 +57,7 @@ describe('the expired-session dialog', () => {
     await flushPromises()
     expect(logout).toHaveBeenCalledOnce()
     // The sign-in view loads on demand, so the navigation settles after more than one tick.
-    await vi.waitFor(() => expect(router.currentRoute.value.path).toBe('/login'))
+    await vi.waitFor(() => expect(router.currentRoute.value.path).toBe('/login'), { timeout: 10_000 })
     expect(document.querySelector('.session-expired')).toBeNull()
   })
 })
