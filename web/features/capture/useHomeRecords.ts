@@ -24,7 +24,8 @@ function previousMonthKey(date: string): string {
 export function useHomeRecords(selectedDate: Ref<string>, onLoadFailure: () => void) {
   const store = useTimeRecordStore()
   const months = shallowRef(new Map<string, readonly StoreRecord[]>())
-  const state = ref<LoadState>('idle')
+  // The page opens by loading: an empty day is not shown before its records had a chance to arrive.
+  const state = ref<LoadState>('loading')
   let idleHandle: { cancel: () => void } | null = null
 
   const dayRecords = computed(() =>
