@@ -11,5 +11,6 @@ export default defineConfig({
     include: ['web/**/*.test.ts', 'devservice/**/*.test.ts', 'bench/**/*.test.ts'],
     environment: 'node',
     restoreMocks: true,
+    unstubGlobals: true,
   },
 })

@@ -4,6 +4,8 @@ import { createPinia, setActivePinia } from 'pinia'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import { createMemoryHistory } from 'vue-router'
 import App from './App.vue'
+import { apiClient } from './api/apiClient'
+import { answerWith } from './api/fakeAdapter'
 import { appI18n } from './i18n/appI18n'
 import { createAppRouter } from './router/appRouter'
 import { useAuthStore } from './stores/auth'
@@ -36,6 +38,9 @@ async function mountAt(path: string, user: User | null = longTimeUser) {
 beforeEach(() => {
   vi.useFakeTimers()
   localStorage.clear()
+  // The root's bell and profile loads must never reach the real product service from a test.
+  answerWith(apiClient, () => 'network-error')
+  vi.stubGlobal('fetch', vi.fn(async () => Promise.reject(new TypeError('offline in tests'))))
 })
 
 afterEach(() => {
