@@ -1,5 +1,6 @@
 import './styles/designSystem.css'
 import './notifications/NotificationManager'
+import { installDesktopAdapter } from '@/desktop/desktopAdapter'
 import { createPinia } from 'pinia'
 import { createApp, h } from 'vue'
 import { RouterView } from 'vue-router'
@@ -15,6 +16,7 @@ import { restoreTheme } from './theme/themeStartup'
 const SharedReviewRoot = { name: 'SharedReviewRoot', render: () => h(RouterView) }
 
 async function start(): Promise<void> {
+  installDesktopAdapter()
   const sharedReview = isSharedReviewPath(window.location.pathname)
   if (!sharedReview) restoreTheme()
 
