@@ -1,19 +1,9 @@
-import { expect, test, type APIRequestContext, type Page } from '@playwright/test'
+import { expect, test, type Page } from '@playwright/test'
+import { freshAccountSession, SERVICE } from './support/devService'
 
-const SERVICE = 'http://127.0.0.1:3000'
 // A past day of its own, so the test does not depend on the hour it runs at.
 const DAY = '2026-03-10'
 const THREE_LINES = ['08:00-09:00 晨跑 #运动', '09:30-10:30 读书 #学习/阅读', '14:00-15:00 写周报 #工作'].join('\n')
-
-/** A new account per test: the service is shared by the test workers, the demo account by other tests. */
-async function freshAccount(request: APIRequestContext): Promise<string> {
-  const email = `capture-${Date.now()}-${Math.random().toString(36).slice(2, 8)}@velquora.test`
-  expect((await request.post(`${SERVICE}/api/auth/send-login-code`, { data: { email } })).ok()).toBe(true)
-  const mail = await (await request.get(`${SERVICE}/__dev/mail`, { params: { to: email } })).json()
-  const login = await request.post(`${SERVICE}/api/auth/login-with-code`, { data: { email, code: mail.data.latest.code } })
-  expect(login.ok()).toBe(true)
-  return (await login.json()).data.token
-}
 
 /** The page's load of the whole current year (Beijing), which it starts once the browser is idle. */
 function yearLoaded(page: Page) {
@@ -40,7 +30,7 @@ test.afterEach(async ({ request }, testInfo) => {
 })
 
 test('three typed lines are previewed, saved and still listed after a reload', async ({ page, request }) => {
-  await openHome(page, await freshAccount(request))
+  await openHome(page, (await freshAccountSession(request, 'capture')).token)
   await input(page).fill(THREE_LINES)
 
   const rows = page.getByTestId('preview-row')
@@ -65,7 +55,7 @@ test('three typed lines are previewed, saved and still listed after a reload', a
 })
 
 test('an overlap the page holds is refused before any request; one only the service knows answers 409', async ({ page, request }) => {
-  const token = await freshAccount(request)
+  const token = (await freshAccountSession(request, 'capture')).token
   await openHome(page, token)
   await input(page).fill('08:00-09:00 晨跑 #运动')
   await page.getByTestId('memo-save').click()
@@ -94,7 +84,7 @@ test('an overlap the page holds is refused before any request; one only the serv
 })
 
 test('a save the service fails keeps the typed text, also across a reload', async ({ page, request }) => {
-  await openHome(page, await freshAccount(request))
+  await openHome(page, (await freshAccountSession(request, 'capture')).token)
   const fault = await request.post(`${SERVICE}/__dev/faults`, {
     data: { method: 'POST', path: '/records/batch', status: 500, body: { success: false, message: '服务暂时不可用' }, times: 1 },
   })

@@ -1,35 +1,5 @@
-import { expect, test, type APIRequestContext, type Page } from '@playwright/test'
-
-const SERVICE = 'http://127.0.0.1:3000'
-
-interface Session {
-  token: string
-  nickname: string
-}
-
-async function demoSession(request: APIRequestContext): Promise<Session> {
-  const captcha = await (await request.get(`${SERVICE}/api/captcha/generate`)).json()
-  const svg: string = captcha.data.captchaSvg
-  const [, a, op, b] = svg.match(/(\d+)\s*([+\-×])\s*(\d+)\s*=/)!
-  const answer = op === '+' ? Number(a) + Number(b) : op === '-' ? Number(a) - Number(b) : Number(a) * Number(b)
-  const login = await request.post(`${SERVICE}/api/auth/login`, {
-    data: { email: 'demo@velquora.test', password: 'velquora-demo', captchaId: captcha.data.captchaId, captchaAnswer: String(answer) },
-  })
-  expect(login.ok()).toBe(true)
-  const body = await login.json()
-  return { token: body.data.token, nickname: body.data.user.nickname }
-}
-
-/** A brand-new account, made by an e-mail code sign-in. */
-async function newAccountSession(request: APIRequestContext): Promise<Session> {
-  const email = `frame-${Date.now()}-${Math.floor(Math.random() * 1e6)}@velquora.test`
-  expect((await request.post(`${SERVICE}/api/auth/send-login-code`, { data: { email } })).ok()).toBe(true)
-  const mail = await (await request.get(`${SERVICE}/__dev/mail?to=${encodeURIComponent(email)}`)).json()
-  const login = await request.post(`${SERVICE}/api/auth/login-with-code`, { data: { email, code: mail.data.latest.code } })
-  expect(login.ok()).toBe(true)
-  const body = await login.json()
-  return { token: body.data.token, nickname: body.data.user.nickname }
-}
+import { expect, test, type Page } from '@playwright/test'
+import { demoSession, freshAccountSession, SERVICE, type Session } from './support/devService'
 
 async function handOff(page: Page, session: Session, path: string): Promise<void> {
   await page.goto(`${path}?token=${encodeURIComponent(session.token)}&source=ios`)
@@ -69,7 +39,7 @@ test('the sidebar starts collapsed, and an expansion survives a reload', async (
 
 test('the account switcher swaps sessions without a password', async ({ page, request }) => {
   await page.setViewportSize({ width: 1280, height: 800 })
-  const other = await newAccountSession(request)
+  const other = await freshAccountSession(request, 'frame')
   const demo = await demoSession(request)
   await handOff(page, other, '/todo')
   await handOff(page, demo, '/todo')

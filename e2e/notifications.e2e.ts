@@ -1,20 +1,9 @@
 import { expect, test, type APIRequestContext, type Page } from '@playwright/test'
-
-const SERVICE = 'http://127.0.0.1:3000'
-
-async function demoToken(request: APIRequestContext): Promise<string> {
-  const captcha = await (await request.get(`${SERVICE}/api/captcha/generate`)).json()
-  const login = await request.post(`${SERVICE}/api/auth/login`, {
-    data: { email: 'demo@velquora.test', password: 'velquora-demo', captchaId: captcha.data.captchaId, captchaAnswer: '7' },
-  })
-  expect(login.ok()).toBe(true)
-  return (await login.json()).data.token
-}
+import { demoSession, SERVICE } from './support/devService'
+import { handOff } from './support/handOff'
 
 async function signInAt(page: Page, request: APIRequestContext, path: string): Promise<void> {
-  const token = await demoToken(request)
-  await page.goto(`${path}?token=${encodeURIComponent(token)}&source=ios`)
-  await expect(page).toHaveURL(path)
+  await handOff(page, (await demoSession(request)).token, path)
 }
 
 test('a toast shows markup in its message as plain text', async ({ page }) => {

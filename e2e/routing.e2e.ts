@@ -1,16 +1,7 @@
-import { expect, test, type APIRequestContext, type Page } from '@playwright/test'
+import { expect, test, type Page } from '@playwright/test'
+import { demoSession, SERVICE } from './support/devService'
 
-const SERVICE = 'http://127.0.0.1:3000'
 const ORIGIN = 'https://www.velquora.com'
-
-async function demoToken(request: APIRequestContext): Promise<string> {
-  const captcha = await (await request.get(`${SERVICE}/api/captcha/generate`)).json()
-  const login = await request.post(`${SERVICE}/api/auth/login`, {
-    data: { email: 'demo@velquora.test', password: 'velquora-demo', captchaId: captcha.data.captchaId, captchaAnswer: '7' },
-  })
-  expect(login.ok()).toBe(true)
-  return (await login.json()).data.token
-}
 
 async function head(page: Page) {
   return page.evaluate(() => ({
@@ -64,7 +55,7 @@ test.describe('page metadata', () => {
 })
 
 test('the mobile hand-off signs in and leaves no token in the address or the history', async ({ page, request }) => {
-  const token = await demoToken(request)
+  const token = (await demoSession(request)).token
   const logged = async (): Promise<{ method: string; url: string; status: number }[]> =>
     (await (await request.get(`${SERVICE}/__dev/requests`)).json()).data.requests
   const before = (await logged()).length

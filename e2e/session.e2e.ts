@@ -1,27 +1,6 @@
-import { expect, test, type APIRequestContext, type Page } from '@playwright/test'
-
-const SERVICE = 'http://127.0.0.1:3000'
-
-async function demoToken(request: APIRequestContext): Promise<string> {
-  const captcha = await (await request.get(`${SERVICE}/api/captcha/generate`)).json()
-  const login = await request.post(`${SERVICE}/api/auth/login`, {
-    data: { email: 'demo@velquora.test', password: 'velquora-demo', captchaId: captcha.data.captchaId, captchaAnswer: '7' },
-  })
-  expect(login.ok()).toBe(true)
-  return (await login.json()).data.token
-}
-
-/** Signs in through the mobile hand-off and waits until the token has left the address. */
-async function handOff(page: Page, token: string, path: string): Promise<void> {
-  await page.goto(`${path}?token=${encodeURIComponent(token)}&source=ios`)
-  await expect(page).toHaveURL(path)
-}
-
-// The development service is shared by every test worker: a fault is used up by one request.
-async function injectFault(request: APIRequestContext, fault: { method: string; path: string; status: number }) {
-  const answer = await request.post(`${SERVICE}/__dev/faults`, { data: { ...fault, times: 1 } })
-  expect(answer.ok()).toBe(true)
-}
+import { expect, test, type Page } from '@playwright/test'
+import { demoSession, injectFault, SERVICE } from './support/devService'
+import { handOff } from './support/handOff'
 
 function plainStorage(page: Page): Promise<string> {
   return page.evaluate(() =>
@@ -70,7 +49,7 @@ test.afterEach(async ({ request }, testInfo) => {
 })
 
 test('the session token is kept only in the protected storage and survives a reload', async ({ page, request }) => {
-  const token = await demoToken(request)
+  const token = (await demoSession(request)).token
   await handOff(page, token, '/todo')
 
   await expect.poll(async () => (await protectedStore(page)).keys.sort()).toEqual(['auth_token', expect.stringMatching(/^saved_accounts:\d+$/)])
@@ -86,7 +65,7 @@ test('the session token is kept only in the protected storage and survives a rel
 })
 
 test('a second tab shares the session and hears it end', async ({ page, context, request }) => {
-  const token = await demoToken(request)
+  const token = (await demoSession(request)).token
   await handOff(page, token, '/todo')
 
   const second = await context.newPage()
@@ -111,7 +90,7 @@ test('a second tab shares the session and hears it end', async ({ page, context,
 })
 
 test('a 401 on a records call opens the expired-session dialog, whose button signs out', async ({ page, request }) => {
-  const token = await demoToken(request)
+  const token = (await demoSession(request)).token
   await handOff(page, token, '/todo')
   await page.goto('/app', { waitUntil: 'networkidle' })
   test.skip(await page.getByTestId('feature-pending').isVisible(), 'the home page does not load records yet')

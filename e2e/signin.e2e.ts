@@ -1,47 +1,12 @@
-import { expect, test, type APIRequestContext, type Page } from '@playwright/test'
-
-const SERVICE = 'http://127.0.0.1:3000'
-const DEMO = { email: 'demo@velquora.test', password: 'velquora-demo' }
-
-interface Fault {
-  method?: string
-  path: string
-  status?: number
-  body?: unknown
-}
-
-// The development service is shared by every worker: each fault is used up by one request.
-async function injectFault(request: APIRequestContext, fault: Fault): Promise<void> {
-  const answer = await request.post(`${SERVICE}/__dev/faults`, { data: { method: 'POST', ...fault, times: 1 } })
-  expect(answer.ok()).toBe(true)
-}
-
-/** An address no other test mails, so the service's one-mail-a-minute rule never bites. */
-function freshEmail(label: string): string {
-  return `${label}-${Date.now()}-${Math.floor(Math.random() * 1e6)}@velquora.test`
-}
-
-async function mailedCode(request: APIRequestContext, to: string): Promise<string> {
-  let code: string | undefined
-  await expect
-    .poll(async () => {
-      const body = await (await request.get(`${SERVICE}/__dev/mail?to=${encodeURIComponent(to)}`)).json()
-      code = body.data.latest?.code
-      return code
-    })
-    .toMatch(/^\d{6}$/)
-  return code!
-}
+import { expect, test, type Page } from '@playwright/test'
+import { DEMO, freshEmail, injectFault, mailedCode, SERVICE, solveCaptcha, type Fault } from './support/devService'
 
 /** Reads the arithmetic question out of the captcha image, whatever the service's captcha mode. */
 async function captchaAnswer(page: Page): Promise<string> {
   const image = page.getByRole('img', { name: '验证码图片' })
   await expect(image).toHaveAttribute('src', /^data:image\/svg\+xml/)
   const src = (await image.getAttribute('src'))!
-  const svg = decodeURIComponent(src.slice(src.indexOf(',') + 1))
-  const [, a, op, b] = svg.match(/(\d+)\s*([+\-×])\s*(\d+)\s*=/)!
-  const [x, y] = [Number(a), Number(b)]
-  return String(op === '+' ? x + y : op === '-' ? x - y : x * y)
+  return solveCaptcha(decodeURIComponent(src.slice(src.indexOf(',') + 1)))
 }
 
 const toast = (page: Page, text: string) => page.locator('#notification-container').getByText(text)

@@ -1,0 +1,74 @@
+// Calls to the loopback development service that the end-to-end tests share.
+import { expect, type APIRequestContext } from '@playwright/test'
+
+export const SERVICE = 'http://127.0.0.1:3000'
+export const DEMO = { email: 'demo@velquora.test', password: 'velquora-demo' }
+
+export interface Session {
+  token: string
+  nickname: string
+}
+
+export interface Fault {
+  method?: string
+  path: string
+  status?: number
+  body?: unknown
+  delayMs?: number
+  times?: number
+}
+
+/** Answers the arithmetic question of a captcha image, whatever the service's captcha mode. */
+export function solveCaptcha(svg: string): string {
+  const [, a, op, b] = svg.match(/(\d+)\s*([+\-×])\s*(\d+)\s*=/)!
+  const [x, y] = [Number(a), Number(b)]
+  return String(op === '+' ? x + y : op === '-' ? x - y : x * y)
+}
+
+export async function demoSession(request: APIRequestContext): Promise<Session> {
+  const captcha = await (await request.get(`${SERVICE}/api/captcha/generate`)).json()
+  const login = await request.post(`${SERVICE}/api/auth/login`, {
+    data: { ...DEMO, captchaId: captcha.data.captchaId, captchaAnswer: solveCaptcha(captcha.data.captchaSvg) },
+  })
+  expect(login.ok()).toBe(true)
+  const body = await login.json()
+  return { token: body.data.token, nickname: body.data.user.nickname }
+}
+
+/** An address no other test mails, so the service's one-mail-a-minute rule never bites. */
+export function freshEmail(label: string): string {
+  return `${label}-${Date.now()}-${Math.floor(Math.random() * 1e6)}@velquora.test`
+}
+
+export async function mailedCode(request: APIRequestContext, to: string): Promise<string> {
+  let code: string | undefined
+  await expect
+    .poll(async () => {
+      const body = await (await request.get(`${SERVICE}/__dev/mail`, { params: { to } })).json()
+      code = body.data.latest?.code
+      return code
+    })
+    .toMatch(/^\d{6}$/)
+  return code!
+}
+
+/** A brand-new account made by an e-mail code sign-in: the service is shared by every test worker. */
+export async function freshAccountSession(request: APIRequestContext, label: string): Promise<Session> {
+  const email = freshEmail(label)
+  expect((await request.post(`${SERVICE}/api/auth/send-login-code`, { data: { email } })).ok()).toBe(true)
+  const code = await mailedCode(request, email)
+  const login = await request.post(`${SERVICE}/api/auth/login-with-code`, { data: { email, code } })
+  expect(login.ok()).toBe(true)
+  const body = await login.json()
+  return { token: body.data.token, nickname: body.data.user.nickname }
+}
+
+/** Each fault is used up by one request unless it says otherwise. */
+export async function injectFault(request: APIRequestContext, fault: Fault): Promise<void> {
+  const answer = await request.post(`${SERVICE}/__dev/faults`, { data: { times: 1, ...fault } })
+  expect(answer.ok()).toBe(true)
+}
+
+export async function clearFaults(request: APIRequestContext): Promise<void> {
+  await request.delete(`${SERVICE}/__dev/faults`)
+}
