@@ -11,21 +11,14 @@
 
 #include "commands/shell_commands.hpp"
 #include "platform/application.hpp"
+#include "plugins/dialog_plugin.hpp"
+#include "plugins/http_plugin.hpp"
+#include "plugins/opener_plugin.hpp"
 #include "setup.hpp"
 
 namespace velquora::shell {
 
 namespace {
-
-// A plug-in slot; its commands arrive with the plug-in itself.
-class pending_plugin final : public platform::plugin {
-public:
-  explicit pending_plugin(std::string name) : m_name{std::move(name)} {}
-  std::string_view name() const override { return m_name; }
-
-private:
-  std::string m_name;
-};
 
 constexpr std::size_t context_stack_size = 8 * 1024 * 1024;
 
@@ -64,9 +57,9 @@ context::application_context build_context_on_thread() {
 void run() {
   platform::builder builder;
   builder.invoke_handler(handle_shell_command);
-  builder.plugin(std::make_unique<pending_plugin>("opener"));
-  builder.plugin(std::make_unique<pending_plugin>("dialog"));
-  builder.plugin(std::make_unique<pending_plugin>("http"));
+  builder.plugin(make_opener_plugin());
+  builder.plugin(make_dialog_plugin());
+  builder.plugin(make_http_plugin());
   builder.setup(setup_shell);
   if (auto failed = builder.run(build_context_on_thread())) {
     std::fprintf(stderr, "error while running the GTK application: %s\n", failed->text.c_str());

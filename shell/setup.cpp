@@ -19,7 +19,7 @@ platform::menu application_menu(const std::string &product_name) {
 platform::status setup_shell(platform::application &app) {
   if (auto failed = app.set_menu(application_menu(app.context().config.product_name))) return failed;
   app.on_menu_event(on_app_menu_event);
-  auto created = app.create_window(main_window_options(policy::isolated_preview_enabled()));
+  auto created = app.create_window(main_window_options(app, policy::isolated_preview_enabled()));
   if (auto *failed = std::get_if<platform::error>(&created)) {
     std::fprintf(stderr, "failed to create main window: %s\n", failed->text.c_str());
     std::abort();

@@ -7,10 +7,12 @@ namespace velquora::shell {
 
 inline constexpr std::string_view main_label = "main";
 
-platform::window_options main_window_options(bool isolated);
+platform::window_options main_window_options(const platform::application &app, bool isolated);
 
-// The main window's navigation handler; false cancels the navigation.
-bool on_main_navigation(const std::string &url);
+// The main window's navigation handler; false cancels the navigation. A web login or binding return
+// (policy/login_return.hpp) is cancelled and the main window is sent to the same route of the app instead,
+// once this handler has returned.
+bool on_main_navigation(const platform::application &app, const std::string &url);
 
 // Shows and focuses the main window; succeeds at once when there is none.
 platform::status show_main_window(const platform::application &app);

@@ -4,7 +4,8 @@
 
 namespace velquora::shell {
 
-platform::status save_file(const std::string &path, std::span<const std::uint8_t> bytes) {
+platform::status save_file(chosen_paths &chosen, const std::string &path, std::span<const std::uint8_t> bytes) {
+  if (!chosen.take(path)) return platform::error{std::string{path_not_chosen_text}};
   if (auto failed = policy::write_file_atomically(path, bytes)) return platform::error{std::move(*failed)};
   return {};
 }

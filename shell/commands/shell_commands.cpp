@@ -31,8 +31,9 @@ using runner = command_result (*)(const platform::invocation &);
 constexpr std::array<std::pair<std::string_view, runner>, 6> commands{{
     {"save_file",
      [](const platform::invocation &c) {
-       return with_args(policy::parse_save_file_args(c.args),
-                        [](const policy::save_file_args &a) { return done(save_file(a.path, a.bytes)); });
+       return with_args(policy::parse_save_file_args(c.args), [](const policy::save_file_args &a) {
+         return done(save_file(chosen_save_paths(), a.path, a.bytes));
+       });
      }},
     {"toggle_widget", [](const platform::invocation &c) { return done(toggle_widget(c.app)); }},
     {"show_main_window", [](const platform::invocation &c) { return done(show_main_window(c.app)); }},

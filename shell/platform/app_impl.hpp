@@ -12,6 +12,7 @@
 
 #include "application.hpp"
 #include "object_ptr.hpp"
+#include "plugin.hpp"
 
 namespace velquora::platform {
 
@@ -22,7 +23,10 @@ public:
   object_ptr<GtkApplication> gtk;
   context::application_context ctx;
   command_handler handler;
-  std::vector<std::unique_ptr<plugin>> plugins;
+  std::vector<std::unique_ptr<plugin>> plugins;  // the core groups first, then the registered ones
+  std::vector<std::string> page_scripts;         // the page API, the plug-ins' scripts, the context's scripts
+  // Replies sent after the event loop has ended go nowhere.
+  std::shared_ptr<const bool> alive = std::make_shared<const bool>(true);
   setup_step setup;
   bool set_up{false};
   std::map<std::string, std::shared_ptr<window_impl>, std::less<>> windows;
@@ -35,10 +39,14 @@ public:
   // Where a window's app path loads from.
   std::string page_url(const std::string &path) const;
   window_impl *find(GtkWindow *w) const;
+  plugin *find_plugin(std::string_view name) const;
 };
 
 // The toplevel with the keyboard focus, or the last one used.
 window_impl *active_window(const app_impl &app);
+
+// The built-in command groups (app, window, webview), registered before the shell's own plug-ins.
+std::vector<std::unique_ptr<plugin>> core_plugins();
 
 // Menu (menu.cpp): the actions of the standard items, and the menubar.
 void add_standard_actions(app_impl &app);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bridge.hpp"
 #include "window_impl.hpp"
 
 namespace velquora::platform {
@@ -22,6 +23,13 @@ std::string app_impl::page_url(const std::string &path) const {
 window_impl *app_impl::find(GtkWindow *w) const {
   for (const auto &[label, impl] : windows) {
     if (impl->gtk_window.get() == w) return impl.get();
+  }
+  return nullptr;
+}
+
+plugin *app_impl::find_plugin(std::string_view name) const {
+  for (const auto &p : plugins) {
+    if (p->name() == name) return p.get();
   }
   return nullptr;
 }
@@ -105,6 +113,17 @@ void application::quit() const {
   g_application_quit(G_APPLICATION(m_impl->gtk.get()));
 }
 
+void application::post(std::function<void()> task) const {
+  auto *owned = new std::function<void()>{std::move(task)};
+  g_idle_add_full(
+      G_PRIORITY_DEFAULT_IDLE,
+      [](gpointer data) {
+        (*static_cast<std::function<void()> *>(data))();
+        return G_SOURCE_REMOVE;
+      },
+      owned, [](gpointer data) { delete static_cast<std::function<void()> *>(data); });
+}
+
 builder::builder() : m_impl{std::make_unique<app_impl>()} {}
 builder::~builder() = default;
 builder::builder(builder &&) noexcept = default;
@@ -127,6 +146,14 @@ builder &builder::setup(setup_step step) {
 status builder::run(context::application_context ctx) {
   app_impl &app = *m_impl;
   app.ctx = std::move(ctx);
+  auto registered = std::move(app.plugins);
+  app.plugins = core_plugins();
+  for (auto &p : registered) app.plugins.push_back(std::move(p));
+  app.page_scripts = {std::string{bridge::page_api_script()}};
+  for (const auto &p : app.plugins) {
+    for (auto &script : p->page_scripts()) app.page_scripts.push_back(std::move(script));
+  }
+  for (const auto &script : app.ctx.bridge_scripts) app.page_scripts.push_back(script);
   if (!g_application_id_is_valid(app.ctx.config.identifier.c_str())) {
     return error{"invalid application identifier " + app.ctx.config.identifier};
   }
@@ -135,6 +162,7 @@ status builder::run(context::application_context ctx) {
   g_signal_connect(app.gtk.get(), "activate", G_CALLBACK(on_activate), &app);
   // No command line of its own: extra arguments are ignored.
   const int exit_status = g_application_run(G_APPLICATION(app.gtk.get()), 0, nullptr);
+  app.alive.reset();
   app.windows.clear();
   if (exit_status != 0) return error{"the event loop ended with status " + std::to_string(exit_status)};
   return {};

@@ -13,12 +13,12 @@
 #include "context/application_context.hpp"
 #include "error.hpp"
 #include "menu.hpp"
-#include "plugin.hpp"
 #include "window.hpp"
 
 namespace velquora::platform {
 
 class app_impl;
+class plugin;
 
 class application {
 public:
@@ -31,6 +31,8 @@ public:
   void on_menu_event(std::function<void(application &, const std::string &id)> listener) const;
   // Closes every window and leaves the event loop.
   void quit() const;
+  // Runs `task` on the main thread once the current callback has returned.
+  void post(std::function<void()> task) const;
 
 private:
   app_impl *m_impl;

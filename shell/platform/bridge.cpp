@@ -8,6 +8,7 @@
 #include <jsc/jsc.h>
 #include <sys/random.h>
 
+#include "context/platform_support.hpp"
 #include "window_impl.hpp"
 
 namespace velquora::platform::bridge {
@@ -92,6 +93,18 @@ std::variant<call, command_error> read_call(std::string_view message, std::strin
   return call{cmd->get<std::string>(), *args};
 }
 
+std::variant<plugin_target, command_error> route_plugin_call(const context::permission_data &permissions,
+                                                             std::string_view command, std::string_view label,
+                                                             bool origin_is_app) {
+  auto checked = context::check_permission(permissions, command, label, origin_is_app);
+  if (auto *refused = std::get_if<context::permission_refused>(&checked)) return command_error{refused->message};
+  if (!context::has_linux_meaning(command)) return command_error{std::string{context::k_not_supported_on_platform}};
+  // Granted names all read "plugin:<group>|<command>".
+  const auto bar = command.find('|');
+  return plugin_target{std::string{command.substr(7, bar - 7)}, std::string{command.substr(bar + 1)},
+                       std::get<context::permission_granted>(checked)};
+}
+
 nlohmann::json reply(const command_result &result) {
   if (const auto *value = std::get_if<nlohmann::json>(&result)) return {{"ok", true}, {"value", *value}};
   return {{"ok", false}, {"error", std::get<command_error>(result).message}};
@@ -103,40 +116,59 @@ namespace velquora::platform {
 
 namespace {
 
-command_result dispatch(window_impl &w, bridge::call c) {
-  // Plug-in commands arrive with the plug-ins themselves.
-  if (c.command.starts_with("plugin:")) return command_error{c.command + " is not available"};
-  if (!w.app.handler) return command_error{"unknown command: " + c.command};
-  invocation inv{std::move(c.command), std::move(c.args), application{w.app}, window{w.weak_from_this()}};
-  auto result = w.app.handler(inv);
-  if (!result) return command_error{"unknown command: " + inv.command};
-  return std::move(*result);
+command_error not_supported() { return command_error{std::string{context::k_not_supported_on_platform}}; }
+
+void dispatch_plugin(window_impl &w, invocation inv, const responder &reply, bool origin_is_app) {
+  auto routed = bridge::route_plugin_call(*w.app.ctx.permissions, inv.command, w.label, origin_is_app);
+  if (auto *refused = std::get_if<command_error>(&routed)) return reply(std::move(*refused));
+  const auto &target = std::get<bridge::plugin_target>(routed);
+  plugin *p = w.app.find_plugin(target.group);
+  if (!p || !p->handle(plugin_call{target.command, inv, target.grant}, reply)) reply(not_supported());
 }
 
-command_result answer(window_impl &w, JSCValue *message) {
+void dispatch(window_impl &w, bridge::call c, const responder &reply, bool origin_is_app) {
+  invocation inv{std::move(c.command), std::move(c.args), application{w.app}, window{w.weak_from_this()}};
+  if (inv.command.starts_with("plugin:")) return dispatch_plugin(w, std::move(inv), reply, origin_is_app);
+  auto result = w.app.handler ? w.app.handler(inv) : std::nullopt;
+  if (!result) return reply(command_error{"unknown command: " + inv.command});
+  reply(std::move(*result));
+}
+
+void answer(window_impl &w, JSCValue *message, const responder &reply) {
   const char *uri = webkit_web_view_get_uri(w.view.get());
-  if (!uri || !bridge::page_may_call(uri, w.app.bridge_origins())) {
-    return command_error{std::string{bridge::refused}};
-  }
-  if (!jsc_value_is_string(message)) return command_error{std::string{bridge::malformed}};
+  const auto origins = w.app.bridge_origins();
+  if (!uri || !bridge::page_may_call(uri, origins)) return reply(command_error{std::string{bridge::refused}});
+  if (!jsc_value_is_string(message)) return reply(command_error{std::string{bridge::malformed}});
   g_string_ptr text{jsc_value_to_string(message)};
   auto c = bridge::read_call(text.get(), w.nonce);
-  if (auto *rejected = std::get_if<command_error>(&c)) return std::move(*rejected);
+  if (auto *rejected = std::get_if<command_error>(&c)) return reply(std::move(*rejected));
   try {
-    return dispatch(w, std::get<bridge::call>(std::move(c)));
+    // The bridge answers app-origin pages only, so a caller that got this far is on the app origin.
+    dispatch(w, std::get<bridge::call>(std::move(c)), reply, true);
   } catch (const std::exception &e) {
-    return command_error{e.what()};
+    reply(command_error{e.what()});
   }
+}
+
+// Keeps WebKit's reply (and the script context to build the value in) until the command answers.
+responder deferred_reply(const app_impl &app, WebKitScriptMessageReply *reply, JSCValue *message) {
+  std::shared_ptr<WebKitScriptMessageReply> held{webkit_script_message_reply_ref(reply),
+                                                 webkit_script_message_reply_unref};
+  std::shared_ptr<JSCContext> context{JSC_CONTEXT(g_object_ref(jsc_value_get_context(message))), g_object_unref};
+  std::weak_ptr<const bool> alive = app.alive;
+  return responder{[held, context, alive](const command_result &result) {
+    if (alive.expired()) return;
+    const std::string json = bridge::reply(result).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // A value, never WebKit's error reply: that would reach the page as an Error object, not the plain text.
+    object_ptr<JSCValue> value{jsc_value_new_from_json(context.get(), json.c_str())};
+    webkit_script_message_reply_return_value(held.get(), value.get());
+  }};
 }
 
 gboolean on_script_message(WebKitUserContentManager *, JSCValue *message, WebKitScriptMessageReply *reply,
                            gpointer data) {
   auto &w = *static_cast<window_impl *>(data);
-  const std::string json =
-      bridge::reply(answer(w, message)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  // A value, never WebKit's error reply: that would reach the page as an Error object, not the plain text.
-  object_ptr<JSCValue> value{jsc_value_new_from_json(jsc_value_get_context(message), json.c_str())};
-  webkit_script_message_reply_return_value(reply, value.get());
+  answer(w, message, deferred_reply(w.app, reply, message));
   return TRUE;
 }
 

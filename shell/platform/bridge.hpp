@@ -3,8 +3,11 @@
 // window and get back {ok: true, value} or {ok: false, error}.
 //
 // Script order in every page, all at document start in the top frame: the window's own initialization
-// scripts, then the bridge script (it defines window.__VELQUORA_INTERNALS__.invoke), then the context's
-// bridge scripts, which call that invoke.
+// scripts, then the bridge script (it defines window.__VELQUORA_INTERNALS__.invoke), then the page API
+// (window.__VELQUORA__), the plug-ins' scripts and the context's bridge scripts, which all call that invoke.
+//
+// A "plugin:<group>|<command>" call is checked against the capability before any plug-in sees it; the six
+// shell commands are not.
 
 #include <span>
 #include <string>
@@ -14,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "command.hpp"
+#include "context/permission_check.hpp"
 
 namespace velquora::platform::bridge {
 
@@ -25,6 +29,7 @@ std::string new_nonce();
 // The page script carrying `nonce`.
 std::string page_script(std::string_view nonce);
 std::string_view page_script_template();  // bridge.js, generated
+std::string_view page_api_script();       // page_api.js, generated
 
 // Whether a page at `page_uri` is on one of `origins` ("velquora://localhost", "http://localhost:1420").
 bool page_may_call(std::string_view page_uri, std::span<const std::string> origins);
@@ -36,6 +41,19 @@ struct call {
 
 // Reads one posted message; a rejection text when it is malformed or does not carry `nonce`.
 std::variant<call, command_error> read_call(std::string_view message, std::string_view nonce);
+
+// Where a permitted plug-in call goes, with the scopes it runs under.
+struct plugin_target {
+  std::string group;    // "http"
+  std::string command;  // "fetch"
+  context::permission_granted grant;
+};
+
+// Checks a "plugin:..." call from a window labelled `label`: the capability's refusal, "not supported on this
+// platform" for a granted command without a Linux meaning, else the target.
+std::variant<plugin_target, command_error> route_plugin_call(const context::permission_data &permissions,
+                                                             std::string_view command, std::string_view label,
+                                                             bool origin_is_app);
 
 // The reply value the page's promise settles with.
 nlohmann::json reply(const command_result &result);

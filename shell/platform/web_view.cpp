@@ -29,6 +29,13 @@ gboolean on_decide_policy(WebKitWebView *, WebKitPolicyDecision *decision, WebKi
   return TRUE;
 }
 
+// start_dragging arrives over the bridge, after the press it answers; GTK needs that press to move the window.
+gboolean on_button_press(GtkWidget *, GdkEventButton *event, gpointer data) {
+  auto &w = *static_cast<window_impl *>(data);
+  if (event->type == GDK_BUTTON_PRESS) w.last_press.reset(gdk_event_copy(reinterpret_cast<GdkEvent *>(event)));
+  return FALSE;
+}
+
 }  // namespace
 
 void make_web_view(window_impl &w, const window_options &options) {
@@ -36,7 +43,7 @@ void make_web_view(window_impl &w, const window_options &options) {
   w.content = object_ptr<WebKitUserContentManager>{webkit_user_content_manager_new()};
   for (const auto &script : options.initialization_scripts) add_script(w.content.get(), script);
   add_script(w.content.get(), bridge::page_script(w.nonce));
-  for (const auto &script : w.app.ctx.bridge_scripts) add_script(w.content.get(), script);
+  for (const auto &script : w.app.page_scripts) add_script(w.content.get(), script);
   install_bridge(w);
 
   w.view = sink(WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", w.web_context.get(),
@@ -46,6 +53,7 @@ void make_web_view(window_impl &w, const window_options &options) {
   }
   w.on_navigation = options.on_navigation;
   g_signal_connect(w.view.get(), "decide-policy", G_CALLBACK(on_decide_policy), &w);
+  g_signal_connect(w.view.get(), "button-press-event", G_CALLBACK(on_button_press), &w);
 }
 
 }  // namespace velquora::platform

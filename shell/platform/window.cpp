@@ -90,6 +90,7 @@ result<window> create_window(app_impl &app, window_options options) {
   auto w = std::make_shared<window_impl>(app, options.label);
   w->nonce = bridge::new_nonce();
   w->closing_quits_application = options.closing_quits_application;
+  w->always_on_top = options.always_on_top;
   make_web_view(*w, options);
 
   w->gtk_window = add_ref(GTK_WINDOW(gtk_application_window_new(app.gtk.get())));
@@ -108,6 +109,8 @@ result<window> create_window(app_impl &app, window_options options) {
   gtk_widget_show_all(GTK_WIDGET(gw));
   return window{w};
 }
+
+std::shared_ptr<window_impl> impl_of(const window &w) { return w.m_impl.lock(); }
 
 window::window(std::weak_ptr<window_impl> impl) : m_impl{std::move(impl)} {
   if (auto w = m_impl.lock()) m_label = w->label;

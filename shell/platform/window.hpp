@@ -55,6 +55,7 @@ public:
   status navigate(const std::string &url) const;
 
 private:
+  friend std::shared_ptr<window_impl> impl_of(const window &w);
   std::weak_ptr<window_impl> m_impl;
   std::string m_label;
 };

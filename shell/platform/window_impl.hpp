@@ -30,7 +30,12 @@ public:
   object_ptr<GtkWindow> gtk_window;
   std::function<bool(const std::string &url)> on_navigation;
   bool closing_quits_application{false};
+  bool always_on_top{false};
+  std::unique_ptr<GdkEvent, decltype(&gdk_event_free)> last_press{nullptr, gdk_event_free};  // on the web view
 };
+
+// The toolkit state behind a handle; null once the window is gone.
+std::shared_ptr<window_impl> impl_of(const window &w);
 
 result<window> create_window(app_impl &app, window_options options);
 

@@ -25,7 +25,9 @@ const nlohmann::json *find_arg(const nlohmann::json &args, const char *key) {
   return it == args.end() ? nullptr : &*it;
 }
 
-std::optional<std::vector<std::uint8_t>> as_bytes(const nlohmann::json &value) {
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> byte_array(const nlohmann::json &value) {
   if (!value.is_array()) return std::nullopt;
   std::vector<std::uint8_t> bytes;
   bytes.reserve(value.size());
@@ -45,8 +47,6 @@ std::optional<std::vector<std::uint8_t>> as_bytes(const nlohmann::json &value) {
   return bytes;
 }
 
-}  // namespace
-
 bool is_shell_command(std::string_view name) {
   return std::find(shell_command_names.begin(), shell_command_names.end(), name) != shell_command_names.end();
 }
@@ -58,7 +58,7 @@ parsed_args<save_file_args> parse_save_file_args(const nlohmann::json &args) {
   if (!path->is_string()) return rejection("path", command, "expected a string");
   const auto *bytes_value = find_arg(args, "bytes");
   if (!bytes_value) return rejection("bytes", command, "missing");
-  auto bytes = as_bytes(*bytes_value);
+  auto bytes = byte_array(*bytes_value);
   if (!bytes) return rejection("bytes", command, "expected an array of integers from 0 to 255");
   return save_file_args{path->get<std::string>(), std::move(*bytes)};
 }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -32,6 +33,9 @@ struct open_document_args {
 // "invalid args `autoPrint` for command `open_document_window`: missing". Arguments are checked in order
 // (`path` before `bytes`, `html` before `autoPrint`) and the first bad one is named.
 template <typename Args> using parsed_args = std::variant<Args, std::string>;
+
+// A JSON array of integers from 0 to 255 as bytes; nothing for anything else.
+std::optional<std::vector<std::uint8_t>> byte_array(const nlohmann::json &value);
 
 parsed_args<save_file_args> parse_save_file_args(const nlohmann::json &args);
 parsed_args<open_document_args> parse_open_document_args(const nlohmann::json &args);

@@ -1,5 +1,5 @@
 import assert from 'node:assert/strict'
-import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs'
+import { existsSync, readdirSync } from 'node:fs'
 import { join } from 'node:path'
 import { after, before, test } from 'node:test'
 
@@ -35,29 +35,15 @@ test('a bad argument is rejected with a text naming the argument and the command
   assert.equal(existsSync(target), false)
 })
 
-test('save_file writes the bytes, an empty array gives an empty file, a missing folder gives the system text', async () => {
-  const empty = join(app.home, 'empty.txt')
-  assert.deepEqual(await invoke('save_file', { path: empty, bytes: [] }), { value: null })
-  assert.equal(statSync(empty).size, 0)
-
-  const text = join(app.home, 'text.txt')
-  assert.deepEqual(await invoke('save_file', { path: text, bytes: [...Buffer.from('溪笺\n')] }), { value: null })
-  assert.equal(readFileSync(text, 'utf8'), '溪笺\n')
-
-  const missing = join(app.home, 'no-such-folder', 'a.txt')
-  assert.deepEqual(await invoke('save_file', { path: missing, bytes: [1] }), { error: 'No such file or directory', type: 'string' })
-})
-
 test('print_document and close_document refuse a caller that is not a document window', async () => {
   assert.deepEqual(await invoke('print_document'), { error: 'Invalid print window', type: 'string' })
   assert.deepEqual(await invoke('close_document'), { error: 'Invalid document window', type: 'string' })
   assert.ok((await windowNamed(app.child.pid, '溪笺Velquora')).mapped, 'the main window stays open')
 })
 
-test('unknown and plug-in commands are rejected with a plain text', async () => {
+test('unknown commands are rejected with a plain text', async () => {
   assert.deepEqual(await invoke('save_file '), { error: 'unknown command: save_file ', type: 'string' })
   assert.deepEqual(await invoke('Toggle_widget'), { error: 'unknown command: Toggle_widget', type: 'string' })
-  assert.deepEqual(await invoke('plugin:dialog|save', {}), { error: 'plugin:dialog|save is not available', type: 'string' })
 })
 
 test('show_main_window answers null', async () => {

@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict'
 import { after, before, test } from 'node:test'
 
-import { launch, sleep, startHarness, testShell, waitFor, windowNamed, windowsOf } from './harness.mjs'
+import { iconSizes, launch, sleep, startHarness, testShell, waitFor, windowNamed, windowsOf } from './harness.mjs'
 
 const DOCUMENT_TITLE = '溪笺 · 导出预览'
 const PRINT_PAGE = '/desktop-print.html'
@@ -30,6 +30,7 @@ test('a document window gets its document unchanged, counts its label and closes
   const shown = await waitFor('the document window', () => windowNamed(app.child.pid, DOCUMENT_TITLE).then((w) => w?.mapped && w))
   assert.equal(shown.width, 960)
   assert.ok(shown.height >= 760)
+  assert.deepEqual(await iconSizes(shown.id), ['32x32'])
 
   harness.run(PRINT_PAGE, `window.__VELQUORA_INTERNALS__.invoke('close_document')`).catch(() => {})
   await waitFor('the document window to close', () => windowNamed(app.child.pid, DOCUMENT_TITLE).then((w) => !w))
@@ -40,6 +41,11 @@ test('a document window gets its document unchanged, counts its label and closes
   })
   assert.deepEqual(await invoke('/', 'open_document_window', { html: 'two', autoPrint: true }), { value: 'desktop-document-2' })
   assert.deepEqual((await harness.waitForLoad(PRINT_PAGE, 2)).document, { autoPrint: true, html: 'two' })
+  assert.deepEqual(await invoke('/', 'open_document_window', { html: 3, autoPrint: true }), {
+    error: 'invalid args `html` for command `open_document_window`: expected a string',
+  })
+  assert.deepEqual(await invoke('/', 'open_document_window', { html: 'three', autoPrint: false }), { value: 'desktop-document-3' })
+  assert.deepEqual((await harness.waitForLoad(PRINT_PAGE, 3)).document, { autoPrint: false, html: 'three' })
 })
 
 test('a document window refuses to navigate off the app host', async () => {

@@ -2,7 +2,7 @@
 // the binary with a fresh home, and reading its windows from outside with xdotool, xprop and xwininfo.
 // Run each test under `xvfb-run` and `dbus-run-session` (see shell/CMakeLists.txt).
 import { execFile, spawn } from 'node:child_process'
-import { mkdtempSync, rmSync } from 'node:fs'
+import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs'
 import http from 'node:http'
 import { tmpdir } from 'node:os'
 import { join } from 'node:path'
@@ -56,8 +56,13 @@ export async function startHarness() {
       return res.end(JSON.stringify(queue.shift() ?? {}))
     }
     if (extraPages.has(url.pathname)) {
+      const page = extraPages.get(url.pathname)
+      if (page.redirect) {
+        res.writeHead(302, { Location: page.redirect })
+        return res.end()
+      }
       res.setHeader('Content-Type', 'text/html; charset=utf-8')
-      return res.end(extraPages.get(url.pathname))
+      return res.end(page)
     }
     res.statusCode = 404
     res.end()
@@ -76,6 +81,8 @@ export async function startHarness() {
     waitForLoad: (page, count = 1) =>
       waitFor(`load ${count} of ${page}`, () => loads.filter((l) => l.page === page)[count - 1], 15000),
     servePage: (path, html) => extraPages.set(path, html),
+    // A page served by the harness that answers with a redirect to `location`.
+    serveRedirect: (path, location) => extraPages.set(path, { redirect: location }),
     // Runs `code` as the body of an async function in the page and settles with {ok, value} or {ok, error}.
     run(page, code, timeoutMs = 10000) {
       const id = ++nextId
@@ -85,6 +92,12 @@ export async function startHarness() {
         waiters.set(id, resolve)
         setTimeout(() => reject(new Error(`no answer from ${page} to: ${code}`)), timeoutMs).unref()
       })
+    },
+    // Calls a shell command from `page` and settles like the page sees it: {value} or {error, type}.
+    async invoke(page, cmd, args) {
+      const call = args === undefined ? JSON.stringify(cmd) : `${JSON.stringify(cmd)}, ${JSON.stringify(args)}`
+      const answer = await this.run(page, `return await window.__VELQUORA_INTERNALS__.invoke(${call})`, 20000)
+      return answer.ok ? { value: answer.value } : { error: answer.error.text, type: answer.error.type }
     },
     close() {
       server.closeAllConnections()
@@ -131,6 +144,23 @@ export function launch(binary, { env = {}, home } = {}) {
   }
 }
 
+// Makes a stand-in the system's default program for web, mail and telephone addresses in `home`: it writes
+// each address it is asked to open as a line of the returned log file.
+export function installFakeOpener(home) {
+  const log = join(home, 'opened.log')
+  const script = join(home, 'fake-opener.sh')
+  writeFileSync(script, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${log}'\n`)
+  chmodSync(script, 0o755)
+  const schemes = ['http', 'https', 'mailto', 'tel'].map((s) => `x-scheme-handler/${s}`)
+  mkdirSync(join(home, 'data', 'applications'), { recursive: true })
+  writeFileSync(join(home, 'data', 'applications', 'velquora-fake-opener.desktop'),
+    `[Desktop Entry]\nType=Application\nName=Fake opener\nExec=${script} %u\nMimeType=${schemes.join(';')};\n`)
+  mkdirSync(join(home, 'config'), { recursive: true })
+  writeFileSync(join(home, 'config', 'mimeapps.list'),
+    `[Default Applications]\n${schemes.map((s) => `${s}=velquora-fake-opener.desktop`).join('\n')}\n`)
+  return { opened: () => (existsSync(log) ? readFileSync(log, 'utf8').split('\n').filter(Boolean) : []) }
+}
+
 async function tool(name, args) {
   try {
     return (await run(name, args)).stdout
@@ -171,10 +201,42 @@ export async function windowNamed(pid, name) {
   return (await windowsOf(pid)).find((w) => w.name === name)
 }
 
+// The first mapped window of the process that is not in `known` (a set of ids), e.g. a dialog.
+export function waitForNewWindow(pid, known, what = 'a new window') {
+  return waitFor(what, async () => (await windowsOf(pid)).find((w) => w.mapped && !known.has(w.id)))
+}
+
+export async function windowIds(pid) {
+  return new Set((await windowsOf(pid)).map((w) => w.id))
+}
+
+// The sizes of the icons a window carries (_NET_WM_ICON), e.g. ['32x32'].
+export async function iconSizes(windowId) {
+  const out = await tool('xprop', ['-id', windowId, '-notype', '32c', '_NET_WM_ICON'])
+  const values = (/= (.*)/.exec(out)?.[1] ?? '').split(',').map((v) => Number(v.trim())).filter((v) => !Number.isNaN(v))
+  const sizes = []
+  for (let i = 0; i + 1 < values.length; i += 2 + values[i] * values[i + 1]) sizes.push(`${values[i]}x${values[i + 1]}`)
+  return sizes
+}
+
 // Gives `windowId` the keyboard focus, then types `keys` (xdotool syntax, e.g. "ctrl+shift+w").
 export async function pressKeys(windowId, ...keys) {
   await tool('xdotool', ['windowfocus', '--sync', windowId])
   await tool('xdotool', ['key', '--clearmodifiers', '--delay', '150', ...keys])
+}
+
+// Presses the primary button at (x, y) inside `window`, moves the pointer by (dx, dy) and releases it.
+export async function dragBy(window, x, y, dx, dy) {
+  const [startX, startY] = [window.x + x, window.y + y]
+  await tool('xdotool', ['mousemove', '--sync', String(startX), String(startY)])
+  await tool('xdotool', ['mousedown', '1'])
+  await sleep(300)
+  for (let step = 1; step <= 10; step++) {
+    await tool('xdotool', ['mousemove', String(startX + (dx * step) / 10), String(startY + (dy * step) / 10)])
+    await sleep(30)
+  }
+  await sleep(200)
+  await tool('xdotool', ['mouseup', '1'])
 }
 
 export async function focusedWindow() {

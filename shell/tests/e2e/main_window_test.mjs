@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
-import { launch, productShell, startHarness, testShell, waitFor, windowNamed, windowsOf } from './harness.mjs'
+import { iconSizes, launch, productShell, startHarness, testShell, waitFor, windowNamed, windowsOf } from './harness.mjs'
 
 const MAIN_TITLE = '溪笺Velquora'
 
@@ -14,6 +14,7 @@ test('the product binary opens one centred main window of 1280x800 that cannot s
   assert.equal(main.height, 800)
   assert.deepEqual([main.x, main.y], [(1600 - 1280) / 2, (1000 - 800) / 2])
   assert.equal((await windowsOf(app.child.pid)).filter((w) => w.mapped).length, 1)
+  assert.deepEqual(await iconSizes(main.id), ['32x32'], 'the default window icon')
 })
 
 test('the entry page loads from the embedded table and its module script runs', async (t) => {

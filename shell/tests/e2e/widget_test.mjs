@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
-import { focusedWindow, launch, pressKeys, startHarness, testShell, waitFor, windowNamed } from './harness.mjs'
+import { dragBy, focusedWindow, iconSizes, launch, pressKeys, startHarness, testShell, waitFor, windowNamed } from './harness.mjs'
 
 const MAIN_TITLE = '溪笺Velquora'
 const WIDGET_TITLE = '溪笺 · 桌面小组件'
@@ -21,6 +21,7 @@ test('Ctrl+Shift+W creates the widget, hides it, then shows the same page again'
   assert.equal(created.height, 520)
   assert.equal(created.motifDecorations, 0, 'no frame')
   assert.ok(created.above, 'always on top')
+  assert.deepEqual(await iconSizes(created.id), ['32x32'])
   const load = await harness.waitForLoad(WIDGET_PAGE)
   assert.equal(load.href, `velquora://localhost${WIDGET_PAGE}`)
   await harness.run(WIDGET_PAGE, `window.marker = 'kept'`)
@@ -47,4 +48,33 @@ test('the toggle_widget command toggles the same widget as the menu item', async
   await waitFor('the widget', () => windowNamed(pid, WIDGET_TITLE).then((w) => w?.mapped))
   await harness.run('/', toggle)
   await waitFor('the widget to hide', () => windowNamed(pid, WIDGET_TITLE).then((w) => w && !w.mapped))
+})
+
+test('the widget page hides its own window, and its header drags the frameless window', async (t) => {
+  const harness = await startHarness()
+  const app = launch(testShell)
+  t.after(() => Promise.all([app.stop(), harness.close()]))
+  const pid = app.child.pid
+  await harness.waitForLoad('/')
+  await harness.invoke('/', 'toggle_widget')
+  const widget = await waitFor('the widget', () => windowNamed(pid, WIDGET_TITLE).then((w) => w?.mapped && w))
+  await harness.waitForLoad(WIDGET_PAGE)
+
+  assert.deepEqual(await harness.invoke(WIDGET_PAGE, 'plugin:window|is_always_on_top'), { value: true })
+  assert.deepEqual(await harness.invoke(WIDGET_PAGE, 'plugin:window|is_decorated'), { value: false })
+  // It cannot be resized, so a double click on the header does not maximise it.
+  assert.deepEqual(await harness.invoke(WIDGET_PAGE, 'plugin:window|internal_toggle_maximize'), { value: null })
+  assert.deepEqual(await harness.invoke(WIDGET_PAGE, 'plugin:window|is_maximized'), { value: false })
+
+  // Press on the header (the page asks the shell to start dragging), move, release.
+  await dragBy(widget, 30, 20, 150, 90)
+  const moved = await waitFor('the widget to move', () =>
+    windowNamed(pid, WIDGET_TITLE).then((w) => w && w.x === widget.x + 150 && w.y === widget.y + 90 && w), 5000)
+  assert.deepEqual([moved.width, moved.height], [320, 520])
+
+  assert.deepEqual(await harness.invoke(WIDGET_PAGE, 'plugin:window|hide'), { value: null })
+  await waitFor('the widget to hide', () => windowNamed(pid, WIDGET_TITLE).then((w) => w && !w.mapped))
+  await harness.invoke('/', 'toggle_widget')
+  await waitFor('the widget again', () => windowNamed(pid, WIDGET_TITLE).then((w) => w?.mapped))
+  assert.equal(harness.loadsOf(WIDGET_PAGE).length, 1, 'hiding kept the page')
 })

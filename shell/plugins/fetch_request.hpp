@@ -1,0 +1,28 @@
+#pragma once
+// The arguments of the HTTP plug-in's commands, checked as outside input.
+//
+//   plugin:http|fetch              {method?, url, headers?: [[name, value]], body?: [bytes] | null} -> rid
+//   plugin:http|fetch_send         {rid} -> {status, statusText, url, headers: [[name, value]], rid}
+//   plugin:http|fetch_read_body    {rid} -> [bytes]  (the whole body; the request is then forgotten)
+//   plugin:http|fetch_cancel       {rid} -> null     (a pending fetch_send then fails)
+//   plugin:http|fetch_cancel_body  {rid} -> null     (the body is not wanted)
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/http_client.hpp"
+
+namespace velquora::shell {
+
+// Method and header names must be HTTP tokens, header values free of line breaks and NUL.
+std::variant<platform::http_request, std::string> parse_fetch_request(const nlohmann::json &args);
+
+std::variant<std::uint64_t, std::string> parse_request_id(const nlohmann::json &args, std::string_view command);
+
+// What fetch_send answers.
+nlohmann::json response_head(const platform::http_response &response, std::uint64_t rid);
+
+}  // namespace velquora::shell

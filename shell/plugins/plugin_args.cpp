@@ -1,0 +1,51 @@
+#include "plugin_args.hpp"
+
+namespace velquora::shell {
+
+arg_reader::arg_reader(const nlohmann::json &args, std::string_view command) : m_args{args}, m_command{command} {}
+
+const nlohmann::json *arg_reader::optional(const char *key) const {
+  if (!m_args.is_object()) return nullptr;
+  const auto it = m_args.find(key);
+  return it == m_args.end() || it->is_null() ? nullptr : &*it;
+}
+
+void arg_reader::reject(const char *key, std::string_view reason) {
+  if (m_error) return;
+  m_error = "invalid args `" + std::string{key} + "` for command `" + m_command + "`: " + std::string{reason};
+}
+
+std::string arg_reader::required_string(const char *key) {
+  const auto *value = optional(key);
+  if (!value) {
+    reject(key, "missing");
+    return {};
+  }
+  if (!value->is_string()) {
+    reject(key, "expected a string");
+    return {};
+  }
+  return value->get<std::string>();
+}
+
+std::optional<std::string> arg_reader::optional_string(const char *key) {
+  const auto *value = optional(key);
+  if (!value) return std::nullopt;
+  if (!value->is_string()) {
+    reject(key, "expected a string");
+    return std::nullopt;
+  }
+  return value->get<std::string>();
+}
+
+bool arg_reader::optional_bool(const char *key, bool fallback) {
+  const auto *value = optional(key);
+  if (!value) return fallback;
+  if (!value->is_boolean()) {
+    reject(key, "expected a boolean");
+    return fallback;
+  }
+  return value->get<bool>();
+}
+
+}  // namespace velquora::shell
