@@ -10,6 +10,25 @@
 namespace velquora::platform {
 namespace {
 
+// A certificate for 127.0.0.1 that no authority signed.
+constexpr const char *self_signed_pem = R"(-----BEGIN CERTIFICATE-----
+MIIBkDCCATagAwIBAgIUTMby3BxkbX+3rwrQ1H+AX/pGOyQwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIxODIzNTgwMloYDzIxMjYxMTI0
+MjM1ODAyWjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAASjvJqLUAk8K0xbtvUzRsVu9aEwfI4P2H1NVqya0hBXiPtI2Z5HKxfA
+N3iS0M81k6chLhMa6KLSJptoWqQ0y+Bao2QwYjAdBgNVHQ4EFgQUQV+mzzeghH7G
+rND87eEB9XIG4t4wHwYDVR0jBBgwFoAUQV+mzzeghH7GrND87eEB9XIG4t4wDwYD
+VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0gAMEUC
+IC3iP69AFaOqnv+hx+no2nMYVC2QwH+t14vO3ZNd+BtwAiEA8P9KFmRTya+FXhrf
+RjqrYw/vaLFF7QQJHS3MNyaqT20=
+-----END CERTIFICATE-----
+-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgGaMg9C1OB3p6CGIp
+d2asKBdS70HLRZHSe1/P8tYTbsahRANCAASjvJqLUAk8K0xbtvUzRsVu9aEwfI4P
+2H1NVqya0hBXiPtI2Z5HKxfAN3iS0M81k6chLhMa6KLSJptoWqQ0y+Ba
+-----END PRIVATE KEY-----
+)";
+
 class HttpClient : public testing::Test {
 protected:
   void SetUp() override {
@@ -160,6 +179,28 @@ TEST_F(HttpClient, ACancelledRequestFailsAsCancelled) {
   auto r = send({"GET", origin + "/hang", {}, std::nullopt}, 7, true);
   ASSERT_TRUE(std::holds_alternative<error>(r));
   EXPECT_EQ(std::get<error>(r).text, "request cancelled");
+}
+
+TEST_F(HttpClient, RefusesAServerWhoseCertificateIsNotTrusted) {
+  GError *e = nullptr;
+  GTlsCertificate *certificate = g_tls_certificate_new_from_pem(self_signed_pem, -1, &e);
+  ASSERT_TRUE(certificate) << e->message;
+  g_object_unref(server);
+  server = soup_server_new("tls-certificate", certificate, nullptr);
+  g_object_unref(certificate);
+  soup_server_add_handler(server, nullptr, handle, this, nullptr);
+  ASSERT_TRUE(soup_server_listen_local(server, 0, static_cast<SoupServerListenOptions>(SOUP_SERVER_LISTEN_IPV4_ONLY |
+                                                                                      SOUP_SERVER_LISTEN_HTTPS),
+                                       &e))
+      << e->message;
+  GSList *uris = soup_server_get_uris(server);
+  origin = "https://127.0.0.1:" + std::to_string(g_uri_get_port(static_cast<GUri *>(uris->data)));
+  g_slist_free_full(uris, reinterpret_cast<GDestroyNotify>(g_uri_unref));
+
+  auto r = send({"GET", origin + "/ok", {}, std::nullopt});
+  ASSERT_TRUE(std::holds_alternative<error>(r));
+  EXPECT_EQ(std::get<error>(r).text, "Unacceptable TLS certificate");
+  EXPECT_TRUE(seen.empty()) << "no request reached the server";
 }
 
 TEST_F(HttpClient, PassesOnTheSystemsTextWhenNothingAnswers) {

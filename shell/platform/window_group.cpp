@@ -57,8 +57,21 @@ command_result outer_position(window_impl &w, const json &) {
   return position_json(frame.x, frame.y, scale);
 }
 
+// The press must still be held: a stale one would leave the window following the pointer until a later click.
+bool still_pressed(window_impl &w, guint button) {
+  GdkWindow *gdk = gtk_widget_get_window(GTK_WIDGET(w.gtk_window.get()));
+  GdkSeat *seat = gdk ? gdk_display_get_default_seat(gdk_window_get_display(gdk)) : nullptr;
+  GdkDevice *pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+  if (!pointer || button < 1 || button > 5) return false;
+  GdkModifierType mask{};
+  gdk_window_get_device_position(gdk, pointer, nullptr, nullptr, &mask);
+  return (mask & (GDK_BUTTON1_MASK << (button - 1))) != 0;
+}
+
 command_result start_dragging(window_impl &w, const json &) {
-  if (!w.last_press) return command_error{"no pointer press to drag the window with"};
+  if (!w.last_press || !still_pressed(w, w.last_press->button.button)) {
+    return command_error{"no pointer press to drag the window with"};
+  }
   const GdkEventButton &press = w.last_press->button;
   gtk_window_begin_move_drag(w.gtk_window.get(), static_cast<gint>(press.button), static_cast<gint>(press.x_root),
                              static_cast<gint>(press.y_root), press.time);

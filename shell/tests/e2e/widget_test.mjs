@@ -66,6 +66,8 @@ test('the widget page hides its own window, and its header drags the frameless w
   assert.deepEqual(await harness.invoke(WIDGET_PAGE, 'plugin:window|internal_toggle_maximize'), { value: null })
   assert.deepEqual(await harness.invoke(WIDGET_PAGE, 'plugin:window|is_maximized'), { value: false })
 
+  assert.deepEqual(await harness.invoke(WIDGET_PAGE, 'plugin:window|start_dragging'),
+    { error: 'no pointer press to drag the window with', type: 'string' }, 'no button is held')
   // Press on the header (the page asks the shell to start dragging), move, release.
   await dragBy(widget, 30, 20, 150, 90)
   const moved = await waitFor('the widget to move', () =>
