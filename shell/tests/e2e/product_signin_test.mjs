@@ -1,0 +1,67 @@
+// The product binary with its embedded front end, signing in against the development service as a user
+// would: this is what proves the app origin's requests pass the service's CORS and the session works.
+import assert from 'node:assert/strict'
+import { spawn, execFile } from 'node:child_process'
+import { fileURLToPath } from 'node:url'
+import { promisify } from 'node:util'
+import { test } from 'node:test'
+
+import { launch, productShell, sleep, waitFor, windowNamed } from './harness.mjs'
+
+const run = promisify(execFile)
+const root = fileURLToPath(new URL('../../..', import.meta.url))
+const SERVICE = 'http://127.0.0.1:3000'
+const EMAIL = 'demo@velquora.test'
+
+function startDevService() {
+  const child = spawn(`${root}/node_modules/.bin/tsx`, ['devservice/src/server.ts'], {
+    cwd: root, env: { ...process.env, PORT: '3000' }, stdio: ['ignore', 'pipe', 'pipe'], detached: true,
+  })
+  let log = ''
+  child.stdout.on('data', (d) => (log += d))
+  child.stderr.on('data', (d) => (log += d))
+  return {
+    ready: () => waitFor(`the development service (${log.trim() || 'no output'})`,
+      () => fetch(`${SERVICE}/__dev/requests`).then((r) => r.ok, () => false), 20000),
+    stop: () => { try { process.kill(-child.pid, 'SIGTERM') } catch {} },
+  }
+}
+
+const requests = async () => (await (await fetch(`${SERVICE}/__dev/requests`)).json()).data.requests
+const answered = async (method, path) =>
+  (await requests()).find((r) => r.method === method && r.url.split('?')[0] === path && r.status === 200)
+
+// Spots on the sign-in page of the 1280x800 main window (the menubar included), in window coordinates.
+const EMAIL_FIELD = [995, 333]
+const SEND_CODE = [1130, 420]
+const FIRST_CODE_CELL = [826, 420]
+const SIGN_IN = [995, 506]
+
+async function clickAt(windowId, [x, y]) {
+  await run('xdotool', ['mousemove', '--window', String(windowId), String(x), String(y), 'click', '1'])
+  await sleep(300)
+}
+const type = (text) => run('xdotool', ['type', '--delay', '40', text])
+
+test('a user signs in by e-mail code in the real app and reaches the home page', { timeout: 50000 }, async (t) => {
+  const service = startDevService()
+  t.after(() => service.stop())
+  await service.ready()
+  const app = launch(productShell)
+  t.after(() => app.stop())
+  const main = await waitFor('the main window', () => windowNamed(app.child.pid, '溪笺Velquora').then((w) => w?.mapped && w))
+  await sleep(2500)  // the sign-in view loads on demand
+
+  await clickAt(main.id, EMAIL_FIELD)
+  await type(EMAIL)
+  await clickAt(main.id, SEND_CODE)
+  await waitFor('the code mail', () => answered('POST', '/api/auth/send-login-code'))
+  const mail = await (await fetch(`${SERVICE}/__dev/mail?to=${encodeURIComponent(EMAIL)}`)).json()
+  await clickAt(main.id, FIRST_CODE_CELL)
+  await type(mail.data.latest.code)
+  await clickAt(main.id, SIGN_IN)
+
+  assert.ok(await waitFor('the sign-in', () => answered('POST', '/api/auth/login-with-code')))
+  // Only a signed-in page of the app origin asks for the day's records with the new session.
+  assert.ok(await waitFor('the home page loading records', () => answered('GET', '/api/records'), 15000))
+})
