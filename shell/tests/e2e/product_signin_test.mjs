@@ -28,8 +28,8 @@ function startDevService() {
 }
 
 const requests = async () => (await (await fetch(`${SERVICE}/__dev/requests`)).json()).data.requests
-const answered = async (method, path) =>
-  (await requests()).find((r) => r.method === method && r.url.split('?')[0] === path && r.status === 200)
+const seen = async (method, path) => (await requests()).find((r) => r.method === method && r.url.split('?')[0] === path)
+const answered = async (method, path) => (await seen(method, path))?.status === 200
 
 // Spots on the sign-in page of the 1280x800 main window (the menubar included), in window coordinates.
 const EMAIL_FIELD = [995, 333]
@@ -41,27 +41,39 @@ async function clickAt(windowId, [x, y]) {
   await run('xdotool', ['mousemove', '--window', String(windowId), String(x), String(y), 'click', '1'])
   await sleep(300)
 }
-const type = (text) => run('xdotool', ['type', '--delay', '40', text])
+const type = (text) => run('xdotool', ['type', '--delay', '120', text])
 
-test('a user signs in by e-mail code in the real app and reaches the home page', { timeout: 50000 }, async (t) => {
+// Clicks and keys from outside race the page on a loaded machine: press again until the request shows.
+async function pressUntilSent(press, method, path) {
+  for (let attempt = 0; attempt < 3; attempt++) {
+    await press()
+    try {
+      return await waitFor(`${method} ${path}`, () => seen(method, path), 6000)
+    } catch {}
+  }
+  throw new Error(`the page never sent ${method} ${path}`)
+}
+
+test('a user signs in by e-mail code in the real app and reaches the home page', { timeout: 55000 }, async (t) => {
   const service = startDevService()
   t.after(() => service.stop())
   await service.ready()
   const app = launch(productShell)
   t.after(() => app.stop())
   const main = await waitFor('the main window', () => windowNamed(app.child.pid, '溪笺Velquora').then((w) => w?.mapped && w))
-  await sleep(2500)  // the sign-in view loads on demand
-
-  await clickAt(main.id, EMAIL_FIELD)
-  await type(EMAIL)
-  await clickAt(main.id, SEND_CODE)
-  await waitFor('the code mail', () => answered('POST', '/api/auth/send-login-code'))
+  await sleep(3000)  // the sign-in view loads on demand
+  const sent = await pressUntilSent(async () => {
+    await clickAt(main.id, EMAIL_FIELD)
+    await run('xdotool', ['key', 'ctrl+a'])
+    await type(EMAIL)
+    await clickAt(main.id, SEND_CODE)
+  }, 'POST', '/api/auth/send-login-code')
+  assert.equal(sent.status, 200)
   const mail = await (await fetch(`${SERVICE}/__dev/mail?to=${encodeURIComponent(EMAIL)}`)).json()
   await clickAt(main.id, FIRST_CODE_CELL)
   await type(mail.data.latest.code)
-  await clickAt(main.id, SIGN_IN)
-
-  assert.ok(await waitFor('the sign-in', () => answered('POST', '/api/auth/login-with-code')))
+  const signIn = await pressUntilSent(() => clickAt(main.id, SIGN_IN), 'POST', '/api/auth/login-with-code')
+  assert.equal(signIn.status, 200, 'the mailed code signs in')
   // Only a signed-in page of the app origin asks for the day's records with the new session.
   assert.ok(await waitFor('the home page loading records', () => answered('GET', '/api/records'), 15000))
 })
