@@ -93,7 +93,6 @@ test('a 401 on a records call opens the expired-session dialog, whose button sig
   const token = (await demoSession(request)).token
   await handOff(page, token, '/todo')
   await page.goto('/app', { waitUntil: 'networkidle' })
-  test.skip(await page.getByTestId('feature-pending').isVisible(), 'the home page does not load records yet')
 
   await injectFault(request, { method: 'GET', path: '/records*', status: 401 })
   await page.reload()
