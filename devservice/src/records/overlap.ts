@@ -1,14 +1,8 @@
-import type { TimeRecord } from '../state'
-
 interface Span { startTime: string; endTime: string }
 
 /** Spans that only touch at an end do not overlap. */
 export function overlaps(a: Span, b: Span): boolean {
   return Date.parse(a.startTime) < Date.parse(b.endTime) && Date.parse(b.startTime) < Date.parse(a.endTime)
-}
-
-export function findOverlap(records: TimeRecord[], span: Span, exceptId?: number): TimeRecord | undefined {
-  return records.find(r => r.id !== exceptId && overlaps(r, span))
 }
 
 /** The first pair of spans in a batch that overlap each other, by index. */

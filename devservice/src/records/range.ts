@@ -13,11 +13,6 @@ export function rangeBound(value: unknown, zone: string, side: 'start' | 'end'):
   return ms === null ? { message: '日期格式应为 YYYY-MM-DD 或带时区的 ISO 8601 时间' } : { ms }
 }
 
-export function inRange(startTime: string, from: number | null, to: number | null): boolean {
-  const ms = Date.parse(startTime)
-  return (from === null || ms >= from) && (to === null || ms <= to)
-}
-
 /** A positive integer from the query, its default when absent, or null when it is malformed or too big. */
 export function intParam(value: unknown, fallback: number, max: number): number | null {
   if (value === undefined || value === '') return fallback

@@ -1,12 +1,17 @@
 import type { TimeRecord } from '../state'
+import type { Indexed } from './timeline'
 
 export type WireRecord = TimeRecord & { duration: number }
 
-export function toWire(record: TimeRecord): WireRecord {
-  const minutes = Math.round((Date.parse(record.endTime) - Date.parse(record.startTime)) / 60_000)
-  return { ...record, tags: [...record.tags], duration: minutes }
+function wire(record: TimeRecord, start: number, end: number): WireRecord {
+  return { ...record, tags: [...record.tags], duration: Math.round((end - start) / 60_000) }
 }
 
-export function newestFirst(a: TimeRecord, b: TimeRecord): number {
-  return Date.parse(b.startTime) - Date.parse(a.startTime) || b.id - a.id
+export function toWire(record: TimeRecord): WireRecord {
+  return wire(record, Date.parse(record.startTime), Date.parse(record.endTime))
+}
+
+/** An indexed record on the wire, from the span parsed when it was stored. */
+export function wireOf(entry: Indexed): WireRecord {
+  return wire(entry.record, entry.start, entry.end)
 }

@@ -1,9 +1,10 @@
 import type { FastifyPluginAsync } from 'fastify'
 import { fail, ok } from '../envelope'
-import { inRange, intParam, rangeBound } from '../records/range'
+import { intParam, rangeBound } from '../records/range'
+import { recordTable } from '../records/recordTable'
 import { recordTagList } from '../records/tagPath'
 import { hasTag, tagUsage } from '../records/tagUsage'
-import { newestFirst, toWire } from '../records/wire'
+import { wireOf } from '../records/wire'
 import { requireUser } from '../requireUser'
 import type { State, TimeRecord } from '../state'
 import { userZone } from '../userZone'
@@ -38,6 +39,8 @@ function countByDay(records: TimeRecord[], zone: string): Map<string, number> {
 /** Read-only views over the user's records: search, statistics, tags, day counts, tag memory. */
 export const recordQueriesRoutes: FastifyPluginAsync<{ state: State }> = async (app, { state }) => {
   app.addHook('onRequest', requireUser(state))
+  const timeline = (userId: number) => recordTable(state).timelineOf(userId)
+  const recordsOf = (userId: number) => timeline(userId).all().map(e => e.record)
 
   app.get<{ Querystring: Query }>('/records/search', async (req, reply) => {
     const q = req.query
@@ -51,13 +54,11 @@ export const recordQueriesRoutes: FastifyPluginAsync<{ state: State }> = async (
     const todoId = q.todoId === undefined ? null : intParam(q.todoId, 0, Number.MAX_SAFE_INTEGER)
     if (q.todoId !== undefined && todoId === null) return fail(reply, 400, 'todoId 无效')
     const tags = (q.tags ?? '').split(',').map(t => t.trim()).filter(Boolean)
-    const found = state.recordsOf(req.user.id).filter(r =>
-      inRange(r.startTime, from.ms, to.ms)
-      && (todoId === null || r.todoId === todoId)
+    const found = timeline(req.user.id).range(from.ms, to.ms).filter(({ record: r }) =>
+      (todoId === null || r.todoId === todoId)
       && (q.hasTodo !== 'true' || r.todoId !== null)
       && (tags.length === 0 || tags.some(t => hasTag(r, t))))
-    found.sort(newestFirst)
-    return ok({ records: found.slice(0, limit).map(toWire), total: found.length })
+    return ok({ records: found.slice(0, limit).map(wireOf), total: found.length })
   })
 
   app.get<{ Querystring: Query }>('/records/statistics', async (req, reply) => {
@@ -66,8 +67,9 @@ export const recordQueriesRoutes: FastifyPluginAsync<{ state: State }> = async (
     const today = dateInZone(state.now(), zone)
     const first = period === 'all' ? null : periodStart(period, today)
     if (period !== 'all' && first === null) return fail(reply, 400, 'period 应为 all、today、week、month 或 year')
-    const records = state.recordsOf(req.user.id).filter(r =>
-      inRange(r.startTime, first === null ? null : dayStart(first, zone), dayEnd(today, zone)))
+    const records = timeline(req.user.id)
+      .range(first === null ? null : dayStart(first, zone), dayEnd(today, zone))
+      .map(e => e.record)
     const usage = tagUsage(records)
     return ok({
       period,
@@ -79,7 +81,7 @@ export const recordQueriesRoutes: FastifyPluginAsync<{ state: State }> = async (
   })
 
   app.get('/records/tags', async req => {
-    const usage = tagUsage(state.recordsOf(req.user.id))
+    const usage = tagUsage(recordsOf(req.user.id))
     const frequent = usage.slice(0, TOP_TAGS).map(u => u.tag)
     const recentlyUsed = [...usage]
       .sort((a, b) => Date.parse(b.lastUsedAt) - Date.parse(a.lastUsedAt))
@@ -96,7 +98,7 @@ export const recordQueriesRoutes: FastifyPluginAsync<{ state: State }> = async (
     if (!isDate(start) || !isDate(end) || !isDate(today)) return fail(reply, 400, '日期格式应为 YYYY-MM-DD')
     if (start > end) return fail(reply, 400, '开始日期不能晚于结束日期')
     if (addDays(start, DAY_COUNT_SPAN_MAX) < end) return fail(reply, 400, `日期范围不能超过${DAY_COUNT_SPAN_MAX}天`)
-    const counts = countByDay(state.recordsOf(req.user.id), tz)
+    const counts = countByDay(recordsOf(req.user.id), tz)
     const days: Record<string, number> = {}
     for (let d = start; d <= end; d = addDays(d, 1)) days[d] = counts.get(d) ?? 0
     let run = 0
@@ -112,8 +114,7 @@ export const recordQueriesRoutes: FastifyPluginAsync<{ state: State }> = async (
   })
 
   app.get('/records/tag-memory', async req => {
-    const samples = state.recordsOf(req.user.id)
-      .sort(newestFirst)
+    const samples = recordsOf(req.user.id)
       .map(r => ({ text: r.originalText || r.content, tags: recordTagList(r), at: Date.parse(r.startTime) }))
       .filter(s => s.tags.length > 0 && s.text.trim() !== '')
       .slice(0, MEMORY_SAMPLES)

@@ -198,3 +198,25 @@ describe('changing and deleting records', () => {
     expect(list.body.data.pagination.total).toBe(10)
   })
 })
+
+describe('the list order after changes', () => {
+  it('moves a changed record to its new place and drops a deleted one', async () => {
+    const t = makeApp()
+    const put = await t.call('PUT', '/api/records/11', { token: t.demoToken, body: { startTime: '2025-03-11T21:00:00+08:00', endTime: '2025-03-11T22:00:00+08:00' } })
+    expect(put.status).toBe(200)
+    await t.call('DELETE', '/api/records/3', { token: t.demoToken })
+    const res = await t.call('GET', '/api/records?startDate=2025-03-11&endDate=2025-03-11', { token: t.demoToken })
+    expect(ids(res)).toEqual([11, 4, 2, 1])
+    const again = await t.call('POST', '/api/records', { token: t.demoToken, body: span('2025-03-11T21:30:00+08:00', '2025-03-11T21:45:00+08:00') })
+    expect(again.status).toBe(409)
+  })
+
+  it('pages through records that share a start, later id first', async () => {
+    const t = makeApp()
+    const token = await otherUserToken(t)
+    const userId = t.state.userByEmail('other@velquora.test')!.id
+    for (const id of [21, 23, 22]) t.state.records.set(id, { ...t.state.records.get(1)!, id, userId })
+    const pages = await Promise.all([1, 2].map(page => t.call('GET', `/api/records?limit=2&page=${page}`, { token })))
+    expect(pages.map(ids)).toEqual([[23, 22], [21]])
+  })
+})

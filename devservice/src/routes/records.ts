@@ -1,9 +1,10 @@
 import type { FastifyPluginAsync } from 'fastify'
 import { fail, ok } from '../envelope'
-import { findOverlap, overlapWithin } from '../records/overlap'
-import { inRange, intParam, rangeBound } from '../records/range'
+import { overlapWithin } from '../records/overlap'
+import { intParam, rangeBound } from '../records/range'
 import { type RecordFields, checkSpan, parseNewRecord, parseRecordPatch } from '../records/recordInput'
-import { newestFirst, toWire } from '../records/wire'
+import { recordTable } from '../records/recordTable'
+import { toWire, wireOf } from '../records/wire'
 import { requireUser } from '../requireUser'
 import type { State, TimeRecord } from '../state'
 import { userZone } from '../userZone'
@@ -17,16 +18,21 @@ interface ListQuery { startDate?: string; endDate?: string; limit?: string; page
 /** The user's time records: paged list, create, batch create, update, delete. */
 export const recordsRoutes: FastifyPluginAsync<{ state: State }> = async (app, { state }) => {
   app.addHook('onRequest', requireUser(state))
+  const records = () => recordTable(state)
+
+  function overlapsHeld(userId: number, span: { startTime: string; endTime: string }, exceptId?: number): boolean {
+    return records().timelineOf(userId).overlap(Date.parse(span.startTime), Date.parse(span.endTime), exceptId) !== undefined
+  }
 
   function store(userId: number, fields: RecordFields): TimeRecord {
     const now = state.nowIso()
     const record: TimeRecord = { ...fields, id: state.nextId('record'), userId, createdAt: now, updatedAt: now }
-    state.records.set(record.id, record)
+    records().set(record.id, record)
     return record
   }
 
   function owned(userId: number, id: string): TimeRecord | undefined {
-    const record = /^\d+$/.test(id) ? state.records.get(Number(id)) : undefined
+    const record = /^\d+$/.test(id) ? records().get(Number(id)) : undefined
     return record?.userId === userId ? record : undefined
   }
 
@@ -41,17 +47,17 @@ export const recordsRoutes: FastifyPluginAsync<{ state: State }> = async (app, {
     if (limit === null) return fail(reply, 400, `limit 应为1到${PAGE_LIMIT_MAX}之间的整数`)
     const page = intParam(req.query.page, 1, Number.MAX_SAFE_INTEGER)
     if (page === null) return fail(reply, 400, 'page 应为从1开始的整数')
-    const matching = state.recordsOf(req.user.id).filter(r => inRange(r.startTime, from.ms, to.ms)).sort(newestFirst)
+    const { total, entries } = records().timelineOf(req.user.id).page(from.ms, to.ms, (page - 1) * limit, limit)
     return ok({
-      records: matching.slice((page - 1) * limit, page * limit).map(toWire),
-      pagination: { total: matching.length, pages: Math.ceil(matching.length / limit), page, limit },
+      records: entries.map(wireOf),
+      pagination: { total, pages: Math.ceil(total / limit), page, limit },
     })
   })
 
   app.post('/records', async (req, reply) => {
     const parsed = parseNewRecord(req.body)
     if ('message' in parsed) return fail(reply, 400, parsed.message)
-    if (findOverlap(state.recordsOf(req.user.id), parsed.value)) return fail(reply, 409, OVERLAP)
+    if (overlapsHeld(req.user.id, parsed.value)) return fail(reply, 409, OVERLAP)
     reply.code(201)
     return ok(toWire(store(req.user.id, parsed.value)))
   })
@@ -69,8 +75,7 @@ export const recordsRoutes: FastifyPluginAsync<{ state: State }> = async (app, {
     // All or nothing: a batch that overlaps anywhere stores none of its records.
     const inner = overlapWithin(list)
     if (inner) return fail(reply, 409, `第${inner[0] + 1}条和第${inner[1] + 1}条记录的时间重叠`)
-    const held = state.recordsOf(req.user.id)
-    if (list.some(r => findOverlap(held, r))) return fail(reply, 409, OVERLAP)
+    if (list.some(r => overlapsHeld(req.user.id, r))) return fail(reply, 409, OVERLAP)
     reply.code(201)
     return ok({ records: list.map(r => toWire(store(req.user.id, r))) })
   })
@@ -83,15 +88,15 @@ export const recordsRoutes: FastifyPluginAsync<{ state: State }> = async (app, {
     const next = { ...record, ...parsed.value }
     const spanError = checkSpan(next.startTime, next.endTime)
     if (spanError) return fail(reply, 400, spanError)
-    if (findOverlap(state.recordsOf(req.user.id), next, record.id)) return fail(reply, 409, OVERLAP)
-    Object.assign(record, parsed.value, { updatedAt: state.nowIso() })
+    if (overlapsHeld(req.user.id, next, record.id)) return fail(reply, 409, OVERLAP)
+    records().update(record, { ...parsed.value, updatedAt: state.nowIso() })
     return ok({ record: toWire(record) })
   })
 
   app.delete<{ Params: { id: string } }>('/records/:id', async (req, reply) => {
     const record = owned(req.user.id, req.params.id)
     if (!record) return fail(reply, 404, '记录不存在')
-    state.records.delete(record.id)
+    records().delete(record.id)
     return ok({ id: record.id })
   })
 }

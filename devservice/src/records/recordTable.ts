@@ -1,0 +1,67 @@
+import type { State, TimeRecord } from '../state'
+import { type Indexed, Timeline, indexed } from './timeline'
+
+const EMPTY = new Timeline()
+
+/**
+ * The records by id, as the state's map, that also keeps each user's timeline. Every change made through
+ * the map (routes, seed, reset, tests) keeps the timelines in step; a stored record's span, owner or id
+ * must change only through `update`.
+ */
+export class RecordTable extends Map<number, TimeRecord> {
+  private timelines = new Map<number, Timeline>()
+  private placed = new Map<number, { timeline: Timeline; entry: Indexed }>()
+
+  override set(id: number, record: TimeRecord): this {
+    this.unindex(id)
+    super.set(id, record)
+    let timeline = this.timelines.get(record.userId)
+    if (!timeline) this.timelines.set(record.userId, (timeline = new Timeline()))
+    const entry = indexed(id, record)
+    timeline.insert(entry)
+    this.placed.set(id, { timeline, entry })
+    return this
+  }
+
+  override delete(id: number): boolean {
+    this.unindex(id)
+    return super.delete(id)
+  }
+
+  override clear(): void {
+    this.timelines.clear()
+    this.placed.clear()
+    super.clear()
+  }
+
+  /** The user's records in list order; do not change the answer. */
+  timelineOf(userId: number): Timeline {
+    return this.timelines.get(userId) ?? EMPTY
+  }
+
+  /** Changes a stored record in place and moves it to its new place in its timeline. */
+  update(record: TimeRecord, changes: Partial<TimeRecord>): void {
+    this.unindex(record.id)
+    Object.assign(record, changes)
+    this.set(record.id, record)
+  }
+
+  private unindex(id: number): void {
+    const held = this.placed.get(id)
+    if (!held) return
+    this.placed.delete(id)
+    held.timeline.remove(held.entry)
+  }
+}
+
+/**
+ * The state's records as a table, put in place of the plain map on first use; the entries already held
+ * (the seed's, or a test's changes before the first request) are taken over.
+ */
+export function recordTable(state: State): RecordTable {
+  if (state.records instanceof RecordTable) return state.records
+  const table = new RecordTable()
+  for (const [id, record] of state.records) table.set(id, record)
+  state.records = table
+  return table
+}
