@@ -1,3 +1,4 @@
+import { RecordTable } from './records/recordTable'
 import { digest, newToken } from './secrets'
 import { seed } from './seed'
 
@@ -122,7 +123,7 @@ export class State {
   users = new Map<number, User>()
   /** By token digest. */
   sessions = new Map<string, { userId: number; expiresAt: number }>()
-  records = new Map<number, TimeRecord>()
+  records = new RecordTable()
   announcements: Announcement[] = []
   /** `${userId}:${announcementId}` */
   readNotices = new Set<string>()

@@ -54,14 +54,7 @@ export class RecordTable extends Map<number, TimeRecord> {
   }
 }
 
-/**
- * The state's records as a table, put in place of the plain map on first use; the entries already held
- * (the seed's, or a test's changes before the first request) are taken over.
- */
+/** The state's records, kept with a time index per user. */
 export function recordTable(state: State): RecordTable {
-  if (state.records instanceof RecordTable) return state.records
-  const table = new RecordTable()
-  for (const [id, record] of state.records) table.set(id, record)
-  state.records = table
-  return table
+  return state.records
 }
