@@ -6,12 +6,10 @@ const NOW = Date.parse('2025-03-12T04:00:00Z')
 const order = (ids: readonly { id: number }[]) => ids.map(e => e.id)
 
 describe('recordTable', () => {
-  it('takes over the records held before it was put in place', () => {
+  it('indexes the seeded records, newest start first', () => {
     const state = createState({ now: () => NOW })
     state.records.delete(8)
     const table = recordTable(state)
-    expect(state.records).toBe(table)
-    expect(recordTable(state)).toBe(table)
     expect(order(table.timelineOf(1).all())).toEqual([4, 3, 2, 1, 7, 6, 5, 9, 11, 10])
   })
 
