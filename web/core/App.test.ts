@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { flushPromises, mount } from '@vue/test-utils'
 import { createPinia, setActivePinia } from 'pinia'
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest'
 import { createMemoryHistory } from 'vue-router'
 import App from './App.vue'
 import { apiClient } from './api/apiClient'
@@ -12,6 +12,24 @@ import { useAuthStore } from './stores/auth'
 import type { User } from './session/user'
 
 const mounted: { unmount(): void }[] = []
+
+// The root loads its frame, dialogs and widgets on demand. Once their modules are cached, each
+// lazy level renders within a flush; the bell sits inside the frame, so it takes a second one.
+beforeAll(async () => {
+  await Promise.all([
+    import('./frame/AppShell.vue'),
+    import('./frame/AccountSwitcher.vue'),
+    import('./notifications/NotificationBell.vue'),
+    import('./components/VersionUpdateModal.vue'),
+    import('@/features/auth/MarketingFooter.vue'),
+    import('@/features/assistant/AssistantWidget.vue'),
+    import('@/features/focus/FocusTimerModal.vue'),
+  ])
+})
+
+async function settle(): Promise<void> {
+  for (let round = 0; round < 3; round++) await flushPromises()
+}
 
 const longTimeUser = { id: 7, email: 'a@velquora.test', nickname: '阿青', createdAt: '2025-03-01T09:00:00+08:00' } as User
 
@@ -31,7 +49,7 @@ async function mountAt(path: string, user: User | null = longTimeUser) {
   await router.push(path)
   const wrapper = mount(App, { global: { plugins: [pinia, router, appI18n] }, attachTo: document.body })
   mounted.push(wrapper)
-  await flushPromises()
+  await settle()
   return { wrapper, router, auth, logout }
 }
 
@@ -54,12 +72,12 @@ describe('the expired-session dialog', () => {
     const { router, logout } = await mountAt('/help', null)
     window.dispatchEvent(new CustomEvent('auth:token-expired', { detail: { error: {} } }))
     window.dispatchEvent(new CustomEvent('auth:token-expired', { detail: { error: {} } }))
-    await flushPromises()
+    await settle()
     expect(document.querySelectorAll('.session-expired')).toHaveLength(1)
     expect(document.querySelector('.session-expired h2')?.textContent).toBe('登录已过期')
 
     document.querySelector<HTMLButtonElement>('.session-expired button')!.click()
-    await flushPromises()
+    await settle()
     expect(logout).toHaveBeenCalledOnce()
     // The sign-in view loads on demand, so the navigation settles after more than one tick.
     await vi.waitFor(() => expect(router.currentRoute.value.path).toBe('/login'), { timeout: 10_000 })
@@ -71,10 +89,10 @@ describe("the what's-new dialog", () => {
   it('opens 1.5 s after start for an account older than the release', async () => {
     await mountAt('/todo')
     vi.advanceTimersByTime(1499)
-    await flushPromises()
+    await settle()
     expect(document.querySelector('.version-update')).toBeNull()
     vi.advanceTimersByTime(1)
-    await flushPromises()
+    await settle()
     expect(document.querySelector('.version-update-eyebrow')?.textContent?.trim()).toBe('溪笺 Velquora · 版本更新')
     expect(document.body.style.overflow).toBe('hidden')
   })
@@ -86,16 +104,16 @@ describe("the what's-new dialog", () => {
   ])('stays closed on %s', async (_name, path, user) => {
     await mountAt(path, user)
     vi.advanceTimersByTime(1500)
-    await flushPromises()
+    await settle()
     expect(document.querySelector('.version-update')).toBeNull()
   })
 
   it('marks the release viewed and opens its notes in help', async () => {
     const { router } = await mountAt('/todo')
     vi.advanceTimersByTime(1500)
-    await flushPromises()
+    await settle()
     document.querySelector<HTMLButtonElement>('.version-update-actions .btn-link')!.click()
-    await flushPromises()
+    await settle()
     expect(localStorage.getItem('last_viewed_version')).toBe('3.0.3')
     expect(router.currentRoute.value.fullPath).toBe('/help?section=version-updates&anchor=web-version-3-0-3')
     expect(document.querySelector('.version-update')).toBeNull()
@@ -105,9 +123,9 @@ describe("the what's-new dialog", () => {
   it('only closes on "稍后再看", so it is offered again next time', async () => {
     await mountAt('/todo')
     vi.advanceTimersByTime(1500)
-    await flushPromises()
+    await settle()
     document.querySelector<HTMLButtonElement>('.version-update-actions .btn-outline-secondary')!.click()
-    await flushPromises()
+    await settle()
     expect(document.querySelector('.version-update')).toBeNull()
     expect(localStorage.getItem('last_viewed_version')).toBeNull()
   })
@@ -118,6 +136,7 @@ describe('what the root renders', () => {
     ['/todo', true, '.bv-frame', false],
     ['/guide', false, '.bv-frame', true],
     ['/', false, null, false],
+    ['/login', false, null, false],
     ['/admin/dashboard', true, '.admin-container', false],
   ])('%s signed in %s', async (path, signedIn, container, footer) => {
     const { wrapper } = await mountAt(path, signedIn ? longTimeUser : null)
