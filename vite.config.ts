@@ -64,6 +64,12 @@ export default defineConfig({
   resolve: {
     alias: { '@': webRoot },
   },
+  css: {
+    preprocessorOptions: {
+      // Bootstrap's sources warn of Sass deprecations in their own code; the warnings say nothing about ours.
+      scss: { quietDeps: true },
+    },
+  },
   server: { host: 'localhost', port: 1420, strictPort: true },
   build: {
     outDir: fileURLToPath(new URL('./.desktop-build/dist', import.meta.url)),
