@@ -35,7 +35,6 @@ const answered = async (method, path) => (await seen(method, path))?.status === 
 const EMAIL_FIELD = [995, 333]
 const SEND_CODE = [1130, 420]
 const FIRST_CODE_CELL = [826, 420]
-const SIGN_IN = [995, 506]
 
 async function clickAt(windowId, [x, y]) {
   await run('xdotool', ['mousemove', '--window', String(windowId), String(x), String(y), 'click', '1'])
@@ -70,9 +69,13 @@ test('a user signs in by e-mail code in the real app and reaches the home page',
   }, 'POST', '/api/auth/send-login-code')
   assert.equal(sent.status, 200)
   const mail = await (await fetch(`${SERVICE}/__dev/mail?to=${encodeURIComponent(EMAIL)}`)).json()
-  await clickAt(main.id, FIRST_CODE_CELL)
-  await type(mail.data.latest.code)
-  const signIn = await pressUntilSent(() => clickAt(main.id, SIGN_IN), 'POST', '/api/auth/login-with-code')
+  // Enter submits the form: a message above the button (a code that arrived short) moves the button.
+  const signIn = await pressUntilSent(async () => {
+    await clickAt(main.id, FIRST_CODE_CELL)
+    await run('xdotool', ['key', 'ctrl+a', 'BackSpace'])
+    await type(mail.data.latest.code)
+    await run('xdotool', ['key', 'Return'])
+  }, 'POST', '/api/auth/login-with-code')
   assert.equal(signIn.status, 200, 'the mailed code signs in')
   // Only a signed-in page of the app origin asks for the day's records with the new session.
   assert.ok(await waitFor('the home page loading records', () => answered('GET', '/api/records'), 15000))
