@@ -14,7 +14,8 @@ const port = Number(process.env.VELQUORA_E2E_PORT ?? 47861)
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms))
 
-export async function waitFor(what, probe, timeoutMs = 10000) {
+// Generous: a cold WebKit start beside a full parallel test run can take several seconds.
+export async function waitFor(what, probe, timeoutMs = 20000) {
   const end = Date.now() + timeoutMs
   for (;;) {
     const value = await probe()
