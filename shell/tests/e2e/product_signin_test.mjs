@@ -68,12 +68,13 @@ test('a user signs in by e-mail code in the real app and reaches the home page',
     await clickAt(main.id, SEND_CODE)
   }, 'POST', '/api/auth/send-login-code')
   assert.equal(sent.status, 200)
-  const mail = await (await fetch(`${SERVICE}/__dev/mail?to=${encodeURIComponent(EMAIL)}`)).json()
+  const code = await waitFor('the mailed code', async () =>
+    (await (await fetch(`${SERVICE}/__dev/mail?to=${encodeURIComponent(EMAIL)}`)).json()).data.latest?.code)
   // Enter submits the form: a message above the button (a code that arrived short) moves the button.
   const signIn = await pressUntilSent(async () => {
     await clickAt(main.id, FIRST_CODE_CELL)
     await run('xdotool', ['key', 'ctrl+a', 'BackSpace'])
-    await type(mail.data.latest.code)
+    await type(code)
     await run('xdotool', ['key', 'Return'])
   }, 'POST', '/api/auth/login-with-code')
   assert.equal(signIn.status, 200, 'the mailed code signs in')
