@@ -106,3 +106,18 @@ test('a 401 on a records call opens the expired-session dialog, whose button sig
   expect(await plainStorage(page)).not.toContain('user_info=')
   await expect.poll(async () => (await protectedStore(page)).keys).not.toContain('auth_token')
 })
+
+test('a sign-out in a second tab signs the first one out within a second, in the same document', async ({ page, context, request }) => {
+  const token = (await demoSession(request)).token
+  await handOff(page, token, '/todo')
+  await page.evaluate(() => ((window as unknown as { __sameDocument: boolean }).__sameDocument = true))
+
+  const second = await context.newPage()
+  await second.goto('/todo')
+  await second.getByRole('button', { name: '账户' }).click()
+  await second.getByRole('menu', { name: '账户' }).getByRole('menuitem', { name: '退出登录' }).click()
+  await expect(second).toHaveURL('/')
+
+  await expect(page).toHaveURL('/', { timeout: 1000 })
+  expect(await page.evaluate(() => (window as unknown as { __sameDocument?: boolean }).__sameDocument)).toBe(true)
+})

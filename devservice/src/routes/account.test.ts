@@ -23,12 +23,38 @@ describe('PUT /auth/profile', () => {
     ['a nickname that is too long', { nickname: '长'.repeat(31) }, '昵称不能超过30个字符'],
     ['settings that are a list', { settings: ['x'] }, '设置格式不正确'],
     ['an unknown time zone', { settings: { timezone: 'Mars/Olympus' } }, '无效的时区'],
+    ['an unknown settings key', { settings: { customTags: [], theme: 'dark' } }, '未知的设置项：theme'],
+    ['a tag list that is text', { settings: { customTags: '工作' } }, '标签列表格式不正确'],
+    ['501 tags', { settings: { customTags: Array.from({ length: 501 }, (_, i) => `t${i}`) } }, '标签列表不能超过500个'],
+    ['a tag of 51 characters', { settings: { customTags: ['长'.repeat(51)] } }, '标签列表中的每个标签必须是不超过50个字符的文本'],
+    ['a tag that is a number', { settings: { archivedTags: [7] } }, '归档标签列表中的每个标签必须是不超过50个字符的文本'],
+    ['a running record that is text', { settings: { openRecord: '看书' } }, '进行中的记录格式不正确'],
+    ['a running record without a start', { settings: { openRecord: { content: '看书' } } }, '进行中的记录格式不正确'],
+    ['location capture with a stray key', { settings: { locationCapture: { enabled: true, lat: 1 } } }, '位置记录设置格式不正确'],
+    ['a switch that is text', { settings: { onboardingCompleted: 'yes' } }, '新手引导状态必须是布尔值'],
+    ['a reminder interval of 0', { settings: { reminderInterval: 0 } }, '提醒间隔必须是正数'],
   ])('refuses %s', async (_name, body, message) => {
     const t = makeApp()
     const res = await t.call('PUT', '/api/auth/profile', { token: t.demoToken, body })
     expect(res.status).toBe(400)
     expect(res.body.message).toBe(message)
     expect(t.state.users.get(1)!.nickname).toBe('演示用户')
+    expect(t.state.users.get(1)!.settings).toEqual({})
+  })
+
+  it('takes every settings key the front end writes, in the shapes it writes them', async () => {
+    const t = makeApp()
+    const settings = {
+      timezone: 'auto', customTags: ['工作', '工作/会议', '长'.repeat(50)], archivedTags: [],
+      locationCapture: { enabled: true, consentedAt: '2025-03-12T04:00:00.000Z' }, onboardingCompleted: true,
+      sceneProfile: { scene: 'student' }, openRecord: { content: '看书', startTime: '2025-03-12T04:00:00.000Z', createdAt: '2025-03-12T04:00:00.000Z' },
+      aiSummaryPrefs: { daily: { tone: 'warm' }, weekly: {} }, darkMode: false, autoSave: true, reminder: false, reminderInterval: 60,
+    }
+    const res = await t.call('PUT', '/api/auth/profile', { token: t.demoToken, body: { settings } })
+    expect(res.status).toBe(200)
+    expect(res.body.data.user.settings).toEqual(settings)
+    const cleared = await t.call('PUT', '/api/auth/profile', { token: t.demoToken, body: { settings: { openRecord: null, sceneProfile: null, timezone: '' } } })
+    expect(cleared.status).toBe(200)
   })
 })
 

@@ -4,8 +4,8 @@ import { fail, ok } from '../envelope'
 import { publicUser } from '../publicUser'
 import { requireUser } from '../requireUser'
 import { hashPassword, verifyPassword } from '../secrets'
+import { settingsRefusal } from '../settingsShape'
 import type { State } from '../state'
-import { isValidZone } from '../zoneTime'
 
 const NICKNAME_MAX = 30
 
@@ -31,11 +31,8 @@ export const accountRoutes: FastifyPluginAsync<{ state: State }> = async (app, {
       if (nickname.trim().length > NICKNAME_MAX) return fail(reply, 400, `昵称不能超过${NICKNAME_MAX}个字符`)
     }
     if (settings !== undefined) {
-      if (!isPlainObject(settings)) return fail(reply, 400, '设置格式不正确')
-      const zone = settings.timezone
-      if (zone !== undefined && zone !== '' && zone !== 'auto' && zone !== null && !isValidZone(zone)) {
-        return fail(reply, 400, '无效的时区')
-      }
+      const refusal = settingsRefusal(settings)
+      if (refusal) return fail(reply, 400, refusal)
     }
     const user = req.user
     if (typeof nickname === 'string') user.nickname = nickname.trim()

@@ -2,10 +2,11 @@
 import 'fake-indexeddb/auto'
 import { AxiosError } from 'axios'
 import { createPinia, setActivePinia } from 'pinia'
-import { beforeEach, describe, expect, it, vi } from 'vitest'
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import { useAuthStore } from './auth'
 import { authApi } from '@/core/api/services/authApi'
 import { logActivity } from '@/core/activity/activityLog'
+import { authStorage } from '@/core/session/authStorage'
 import { getToken, removeToken, tokenKeys } from '@/core/session/tokenStorage'
 import type { User } from '@/core/session/user'
 import { getUserTimezone } from '@/core/time/userTimezone'
@@ -42,6 +43,9 @@ beforeEach(async () => {
   localStorage.clear()
   await Promise.all(tokenKeys().map((key) => removeToken(key)))
 })
+
+// Each store listens for other windows' changes: a store left over would answer the next test's events.
+afterEach(() => useAuthStore().$dispose())
 
 describe('signing in', () => {
   it('holds and stores the session, reloads the profile and logs the sign-in', async () => {
@@ -143,6 +147,7 @@ describe('ending and switching sessions', () => {
 
   it('restores a stored session and signs out when storage lost it', async () => {
     await signedInAs(ann, 'tok-ann')
+    useAuthStore().$dispose()
     setActivePinia(createPinia())
     const store = useAuthStore()
     store.initAuth()
@@ -219,3 +224,79 @@ describe('account changes', () => {
   })
 })
 
+
+describe('another window changing the session', () => {
+  // What the other window writes lands in the shared storage; the change event then reaches this one.
+  const announce = (key: string | null) => window.dispatchEvent(new StorageEvent('storage', { key }))
+
+  it('signs this window out with it and tells the listeners once', async () => {
+    const store = await signedInAs(ann, 'tok-ann')
+    const heard = vi.fn()
+    store.onSignedOutElsewhere(heard)
+    await authStorage.clearAuthInfo()
+    announce('auth_token')
+    expect([store.user, store.token, store.isAuthenticated]).toEqual([null, null, false])
+    announce('user_info')
+    expect(heard).toHaveBeenCalledOnce()
+    expect(api.getProfile).toHaveBeenCalledOnce()
+  })
+
+  it("switches to the other window's account at once and re-reads its profile", async () => {
+    await signedInAs(bob, 'tok-bob')
+    const store = await signedInAs(ann, 'tok-ann')
+    let answer!: (v: unknown) => void
+    api.getProfile.mockReturnValueOnce(new Promise((resolve) => (answer = resolve)) as never)
+    await authStorage.switchToAccount(2)
+    announce('auth_token')
+    // Never Ann's name beside Bob's token, not even while the profile is on its way.
+    expect([store.token, store.user?.id]).toEqual(['tok-bob', 2])
+    answer(ok({ user: { ...bob, nickname: 'Bob' } }))
+    await vi.waitFor(() => expect(store.user?.nickname).toBe('Bob'))
+  })
+
+  it('holds no user for a token handed over elsewhere until its profile answers', async () => {
+    const store = await signedInAs(ann, 'tok-ann')
+    api.getProfile.mockResolvedValueOnce(ok({ user: bob }))
+    await authStorage.adoptToken('tok-new')
+    announce('auth_token')
+    expect([store.token, store.user]).toEqual(['tok-new', null])
+    await vi.waitFor(() => expect(store.user).toEqual(bob))
+  })
+
+  it("takes the other window's newer copy of the same account, but never another account's", async () => {
+    const store = await signedInAs(ann, 'tok-ann')
+    localStorage.setItem('user_info', JSON.stringify({ ...ann, settings: { customTags: ['读书'] } }))
+    announce('user_info')
+    expect(store.user?.settings?.customTags).toEqual(['读书'])
+    localStorage.setItem('user_info', JSON.stringify(bob))
+    announce('user_info')
+    expect(store.user?.id).toBe(1)
+  })
+})
+
+describe('writing settings', () => {
+  it('merges into the settings as the service holds them now, not as this window loaded them', async () => {
+    const store = await signedInAs({ ...ann, settings: { customTags: ['a'] } }, 'tok-ann')
+    api.getProfile.mockResolvedValueOnce(ok({ user: { ...ann, settings: { customTags: ['a', 'b'] } } }))
+    api.updateProfile.mockImplementationOnce(async (changes) => ok({ user: { ...ann, settings: changes.settings } }))
+    await store.updateSettings((current) => ({ customTags: [...(current.customTags ?? []), 'c'] }))
+    expect(api.updateProfile).toHaveBeenCalledWith({ settings: { customTags: ['a', 'b', 'c'] } })
+    expect(store.user?.settings?.customTags).toEqual(['a', 'b', 'c'])
+  })
+
+  it('writes nothing when the fresh settings need no change, yet keeps the fresh copy', async () => {
+    const store = await signedInAs(ann, 'tok-ann')
+    api.getProfile.mockResolvedValueOnce(ok({ user: { ...ann, settings: { openRecord: null } } }))
+    await store.updateSettings(() => null)
+    expect(api.updateProfile).not.toHaveBeenCalled()
+    expect(store.user?.settings).toEqual({ openRecord: null })
+  })
+
+  it('refuses the write when the account changed meanwhile', async () => {
+    const store = await signedInAs(ann, 'tok-ann')
+    api.getProfile.mockResolvedValueOnce(ok({ user: bob }))
+    await expect(store.updateSettings(() => ({ openRecord: null }))).rejects.toThrow('登录状态已变化')
+    expect(api.updateProfile).not.toHaveBeenCalled()
+    expect(store.user?.id).toBe(1)
+  })
+})

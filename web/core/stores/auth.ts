@@ -1,12 +1,13 @@
 // The signed-in account and its session token, and every way of starting, reloading, switching
 // and ending a session. Storage lives in `authStorage`; HTTP in `authApi`.
 import { defineStore } from 'pinia'
-import { computed, ref } from 'vue'
+import { computed, onScopeDispose, ref } from 'vue'
 import { ApiFailure, apiErrorText, httpStatus, loggable, requireSuccess } from '@/core/api/apiError'
 import { ActivityType, logActivity } from '@/core/activity/activityLog'
 import { authApi, type LoginCredentials, type ProfileChanges } from '@/core/api/services/authApi'
 import { authStorage } from '@/core/session/authStorage'
-import type { User } from '@/core/session/user'
+import { AUTH_TOKEN, USER_INFO } from '@/core/session/sessionKeys'
+import type { User, UserSettings } from '@/core/session/user'
 import { setUserZoneSource } from '@/core/time/userTimezone'
 import { loginErrorText, registerErrorText } from './authErrors'
 import { defaultRootColors } from './tagColorPalette'
@@ -123,6 +124,26 @@ export const useAuthStore = defineStore('auth', () => {
     }
   }
 
+  /**
+   * Writes settings computed from a fresh copy of the account: another window may have changed
+   * them since this one loaded. `merge` gets the service's current settings and returns the keys
+   * to write, or null when nothing needs writing; it may throw to refuse the change.
+   */
+  const updateSettings = (merge: (current: UserSettings) => UserSettings | null) =>
+    changeAccount('更新用户信息失败', 'Update settings error:', async (held) => {
+      const sent = token.value
+      const me = requireSuccess(await authApi.getProfile(), '获取用户信息失败')
+      const fresh = me.data?.user
+      if (token.value !== sent || !fresh || fresh.id !== held.id) throw new ApiFailure('登录状态已变化，请刷新页面后重试')
+      await persistUser(fresh)
+      const changes = merge(fresh.settings ?? {})
+      if (!changes) return fresh
+      const body = requireSuccess(await authApi.updateProfile({ settings: changes }), '更新用户信息失败')
+      if (!body.data?.user) throw new ApiFailure('更新用户信息失败')
+      await persistUser(body.data.user)
+      return body.data.user
+    })
+
   const updateProfile = (changes: ProfileChanges) =>
     changeAccount('更新用户信息失败', 'Update profile error:', async () => {
       const body = requireSuccess(await authApi.updateProfile(changes), '更新用户信息失败')
@@ -186,6 +207,47 @@ export const useAuthStore = defineStore('auth', () => {
 
   const getSavedAccounts = () => authStorage.getAllAccounts()
 
+  const signedOutElsewhere = new Set<() => void>()
+
+  /** Calls `listener` when another window ends the session this one holds; returns the unsubscribe. */
+  function onSignedOutElsewhere(listener: () => void): () => void {
+    signedOutElsewhere.add(listener)
+    return () => signedOutElsewhere.delete(listener)
+  }
+
+  /**
+   * Takes in the session another window stored (sign-out, expiry, sign-in or switch), so this
+   * window never shows one account while its requests carry another's token.
+   */
+  async function followStoredSession(): Promise<void> {
+    const stored = authStorage.getAuthInfo()
+    if (stored.token === token.value) {
+      // The same session: a newer copy of the account, say with settings another window wrote.
+      if (stored.user && user.value && stored.user.id === user.value.id) user.value = stored.user
+      return
+    }
+    if (!stored.token) {
+      user.value = null
+      token.value = null
+      error.value = null
+      for (const listener of [...signedOutElsewhere]) listener()
+      return
+    }
+    // Only a saved account's entry is known to own the new token; until the profile answers,
+    // a token handed over elsewhere has no user here.
+    token.value = stored.token
+    user.value = authStorage.getAllAccounts().find((entry) => entry.token === stored.token)?.user ?? null
+    await fetchProfile()
+  }
+
+  if (typeof window !== 'undefined') {
+    const onStorage = (event: StorageEvent) => {
+      if (event.key === null || event.key === AUTH_TOKEN || event.key === USER_INFO) void followStoredSession()
+    }
+    window.addEventListener('storage', onStorage)
+    onScopeDispose(() => window.removeEventListener('storage', onStorage))
+  }
+
   async function switchAccount(userId: number): Promise<boolean> {
     const entry = await authStorage.switchToAccount(userId)
     if (!entry) return false
@@ -202,10 +264,10 @@ export const useAuthStore = defineStore('auth', () => {
   return {
     user, token, loading, error,
     isAuthenticated, userNickname, tagColors,
-    initAuth, login, register, fetchProfile, updateProfile, logout,
+    initAuth, login, register, fetchProfile, updateProfile, updateSettings, logout,
     clearError: () => { error.value = null },
     updateUserData, setUser: updateUserData, checkAuthStatus,
     updateTagColors, deleteTagColor, updateUserTagData, autoAssignTagDefaultColors,
-    setToken, getSavedAccounts, switchAccount,
+    setToken, getSavedAccounts, switchAccount, followStoredSession, onSignedOutElsewhere,
   }
 })

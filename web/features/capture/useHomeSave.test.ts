@@ -100,8 +100,8 @@ describe('saving the quick input', () => {
     const sent = service()
     const home = setup()
     expect(await home.type('笔记一\n09:00-10:00 写周报 #工作/周报 #写作')).toBe(true)
-    expect(sent.map((s) => `${s.method} ${s.url}`)).toEqual(['PUT /auth/profile', 'GET /auth/me', 'POST /records/batch'])
-    expect(sent[0]!.data).toEqual({
+    expect(sent.map((s) => `${s.method} ${s.url}`)).toEqual(['GET /auth/me', 'PUT /auth/profile', 'POST /records/batch'])
+    expect(sent[1]!.data).toEqual({
       settings: { customTags: ['工作', '写作', '工作/周报'], darkMode: false, autoSave: true, reminder: false, reminderInterval: 60 },
     })
     expect(sent[2]!.data).toEqual([expect.objectContaining({ content: '写周报', startTime: '2026-03-10T01:00:00.000Z' })])
@@ -132,11 +132,12 @@ describe('saving the quick input', () => {
   })
 })
 
+const runningSince = (startTime: string) => {
+  user = { ...user, settings: { ...user.settings, openRecord: { content: '看书', startTime } } }
+  useAuthStore().user = user
+}
+
 describe('with a running record', () => {
-  const runningSince = (startTime: string) => {
-    user = { ...user, settings: { ...user.settings, openRecord: { content: '看书', startTime } } }
-    useAuthStore().user = user
-  }
 
   it('asks before saving a record that starts after it, and cancelling sends nothing', async () => {
     runningSince('2026-03-10T14:30:00Z')
@@ -164,8 +165,44 @@ describe('with a running record', () => {
     const sent = service()
     const home = setup()
     expect(await home.type('晚上8点 跑步')).toBe(true)
-    expect(sent.map((s) => `${s.method} ${s.url}`)).toEqual(['PUT /auth/profile'])
+    expect(sent.map((s) => `${s.method} ${s.url}`)).toEqual(['GET /auth/me', 'PUT /auth/profile'])
     expect(user.settings?.openRecord).toMatchObject({ content: '跑步', startTime: '2026-03-10T12:00:00.000Z' })
     expect(document.body.textContent).toContain('已开始：跑步（20:00 起，进行中）')
+  })
+})
+
+describe('beside a second tab that changed the settings', () => {
+  // The service holds what the other tab wrote; this tab still holds the copy it loaded.
+  const otherTabWrote = (settings: Record<string, unknown>) => {
+    user = { ...user, settings: { ...user.settings, ...settings } }
+  }
+
+  it("adds the new tags to the tags the other tab learned, never over them", async () => {
+    const sent = service()
+    const home = setup()
+    otherTabWrote({ customTags: ['工作', '阅读'] })
+    expect(await home.type('09:00-10:00 写周报 #写作')).toBe(true)
+    expect(sent.find((s) => s.method === 'PUT')!.data).toMatchObject({ settings: { customTags: ['工作', '阅读', '写作'] } })
+    expect(user.settings?.customTags).toEqual(['工作', '阅读', '写作'])
+  })
+
+  it("refuses to start over the other tab's running record and shows it here", async () => {
+    const sent = service()
+    const home = setup()
+    otherTabWrote({ openRecord: { content: '看书', startTime: '2026-03-10T11:00:00.000Z' } })
+    expect(await home.type('晚上8点 跑步')).toBe(false)
+    expect(sent.map((s) => s.method)).not.toContain('PUT')
+    expect(useAuthStore().user?.settings?.openRecord).toMatchObject({ content: '看书' })
+    expect(home.text.value).toBe('晚上8点 跑步')
+  })
+
+  it('leaves a running record the other tab started after this one was finished there', async () => {
+    runningSince('2026-03-10T14:30:00Z')
+    const sent = service()
+    const home = setup({ answer: 'finish' })
+    otherTabWrote({ openRecord: { content: '跑步', startTime: '2026-03-10T14:50:00.000Z' } })
+    expect(await home.type('23:00-23:30 洗漱')).toBe(true)
+    expect(sent.map((s) => s.method)).not.toContain('PUT')
+    expect(user.settings?.openRecord).toMatchObject({ content: '跑步' })
   })
 })

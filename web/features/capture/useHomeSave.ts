@@ -3,6 +3,7 @@
 import { ref } from 'vue'
 import { loggable } from '@/core/api/apiError'
 import { NotificationManager } from '@/core/notifications/NotificationManager'
+import { customTagsOf } from '@/core/session/userSettings'
 import { useAuthStore } from '@/core/stores/auth'
 import { tagListSettings, tagsToLearn } from './homeNewTags'
 import { isSingleOpenStart, type PreviewRow, type Translate } from './homePreview'
@@ -34,13 +35,16 @@ export function useHomeSave(o: HomeSaveOptions) {
   const saving = ref(false)
 
   async function learnTags(rows: readonly PreviewRow[]): Promise<void> {
-    const settings = auth.user?.settings
-    const customTags = settings?.customTags ?? []
-    const added = tagsToLearn(rows, o.registry(), customTags)
+    let added = tagsToLearn(rows, o.registry(), customTagsOf(auth.user?.settings))
     if (added.length === 0) return
     try {
-      await auth.updateProfile({ settings: tagListSettings(settings, [...customTags, ...added]) })
-      await auth.fetchProfile()
+      // Merged into the list as stored now: another window may have learned tags meanwhile.
+      await auth.updateSettings((current) => {
+        const customTags = customTagsOf(current)
+        added = tagsToLearn(rows, o.registry(), customTags)
+        return added.length === 0 ? null : tagListSettings(current, [...customTags, ...added])
+      })
+      if (added.length === 0) return
       NotificationManager.showSuccess(o.t('timeRecord.save.learnedTags', { tags: added.join('、') }))
     } catch (e) {
       console.warn('Learning new tags failed:', loggable(e))

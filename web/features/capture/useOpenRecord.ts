@@ -50,9 +50,18 @@ export function useOpenRecord({ t, registry, onSaved }: OpenRecordOptions) {
     answer?.(choice)
   }
 
+  /** Replaces the running record held here, unless another window changed it meanwhile. */
   async function writeSetting(openRecord: OpenRecord | null): Promise<void> {
-    // No session to write to: the caller shows its own failure text.
-    if (!(await auth.updateProfile({ settings: { openRecord } }))) throw new Error('')
+    const held = record.value
+    let changed = false
+    const saved = await auth.updateSettings((current) => {
+      const stored = readOpenRecord(current.openRecord)
+      changed = stored?.startTime !== held?.startTime || stored?.content !== held?.content
+      return changed ? null : { openRecord }
+    })
+    // No session to write to, or a start that would overwrite another window's running record:
+    // the caller shows its own failure text. A finish or discard of a record gone elsewhere is done.
+    if (!saved || (changed && openRecord)) throw new Error('')
   }
 
   async function finish(end: Date = new Date()): Promise<boolean> {
