@@ -95,10 +95,10 @@ describe('answers outside the routes', () => {
     const t = makeApp()
     const res = await t.app.inject({
       method: 'PUT', url: '/api/auth/profile',
-      payload: '{"settings":{"__proto__":{"polluted":true},"theme":"dark"}}',
+      payload: '{"settings":{"__proto__":{"polluted":true},"darkMode":true}}',
       headers: { host: 'localhost:3000', 'content-type': 'application/json', authorization: `Bearer ${t.demoToken}` },
     })
-    expect(res.json().data.user.settings).toEqual({ theme: 'dark' })
+    expect(res.json().data.user.settings).toEqual({ darkMode: true })
     expect(({} as Record<string, unknown>).polluted).toBeUndefined()
   })
 })

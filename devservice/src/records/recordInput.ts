@@ -37,10 +37,14 @@ function strings(label: string) {
   }
 }
 
+const HIERARCHICAL_TAGS_MAX = 20
+const LOCATION_KEYS = new Set(['latitude', 'longitude', 'accuracy', 'label', 'source', 'capturedAt'])
+
 function hierarchicalTags(v: unknown): HierarchicalTag[] {
   if (!Array.isArray(v)) throw new Invalid('层级标签格式不正确')
+  if (v.length > HIERARCHICAL_TAGS_MAX) throw new Invalid(`层级标签不能超过${HIERARCHICAL_TAGS_MAX}个`)
   return v.map(t => {
-    if (!isObject(t) || typeof t.primary !== 'string' || t.primary.trim() === '' || typeof t.full !== 'string') {
+    if (!isObject(t) || typeof t.primary !== 'string' || t.primary.trim() === '' || typeof t.full !== 'string' || t.full.trim() === '') {
       throw new Invalid('层级标签格式不正确')
     }
     const tag: HierarchicalTag = { primary: t.primary, full: t.full }
@@ -64,6 +68,9 @@ function todoId(v: unknown): number | null {
 function captureLocation(v: unknown): Record<string, unknown> | null {
   if (v === null) return null
   if (!isObject(v) || !Number.isFinite(v.latitude) || !Number.isFinite(v.longitude)) throw new Invalid('位置格式不正确')
+  if (Object.keys(v).some(key => !LOCATION_KEYS.has(key))) throw new Invalid('位置格式不正确')
+  if (v.accuracy !== undefined && v.accuracy !== null && !Number.isFinite(v.accuracy)) throw new Invalid('位置格式不正确')
+  if ([v.label, v.source, v.capturedAt].some(field => field !== undefined && typeof field !== 'string')) throw new Invalid('位置格式不正确')
   return v
 }
 

@@ -93,6 +93,10 @@ describe('creating records', () => {
     ['a todo id of 0', { todoId: 0 }, '关联待办无效'],
     ['content that is too long', { content: '字'.repeat(5001) }, '记录内容不能超过5000个字符'],
     ['a tag path without primary', { hierarchicalTags: [{ full: '工作' }] }, '层级标签格式不正确'],
+    ['a tag path with an empty full path', { hierarchicalTags: [{ primary: '工作', full: ' ' }] }, '层级标签格式不正确'],
+    ['21 tag paths', { hierarchicalTags: Array.from({ length: 21 }, (_, i) => ({ primary: `t${i}`, full: `t${i}` })) }, '层级标签不能超过20个'],
+    ['a location with a key of its own', { captureLocation: { latitude: 31.2, longitude: 121.5, street: '南京路' } }, '位置格式不正确'],
+    ['a location whose label is a number', { captureLocation: { latitude: 31.2, longitude: 121.5, label: 7 } }, '位置格式不正确'],
   ])('refuses %s with 400', async (_name, change, message) => {
     const t = makeApp()
     const body = { ...span('2025-03-12T09:00:00+08:00', '2025-03-12T10:00:00+08:00'), ...change }
