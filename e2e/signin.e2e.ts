@@ -52,12 +52,16 @@ test.describe('password sign-in', () => {
     [400, '开发服务注入的故障（400）'],
     [500, '服务器内部错误，请稍后再试'],
   ] as const) {
-    test(`a ${status} answer shows "${text}"`, async ({ page, request }) => {
+    test(`a ${status} answer shows "${text}" and brings a new captcha`, async ({ page, request }) => {
       await openPasswordForm(page, DEMO.email, DEMO.password)
       await injectFault(request, { path: '/auth/login', status })
+      // The service spends the captcha on every attempt, whatever the answer.
+      const captchas = page.waitForRequest((r) => r.url().endsWith('/api/captcha/generate'))
       await page.getByRole('button', { name: '登录', exact: true }).click()
       await expect(errorLine(page)).toContainText(text)
       await expect(page).toHaveURL(/\/login$/)
+      await captchas
+      await expect(page.getByPlaceholder('计算结果')).toHaveValue('')
     })
   }
 

@@ -26,8 +26,11 @@ beforeAll(async () => {
 describe('sanitizeHtml', () => {
   it.each([
     ['keeps ordinary markup', '<p><strong>今天</strong>写了<em>复盘</em></p>', '<p><strong>今天</strong>写了<em>复盘</em></p>'],
-    ['keeps target and rel on links', '<a href="https://example.com" target="_blank" rel="noopener">链接</a>',
-      '<a href="https://example.com" target="_blank" rel="noopener">链接</a>'],
+    ['keeps the target of a link and forces its rel', '<a href="https://example.com" target="_blank" rel="opener">链接</a>',
+      '<a href="https://example.com" target="_blank" rel="noopener noreferrer">链接</a>'],
+    ['gives a link with a target and no rel one', '<a href="https://example.com" target="_blank">链接</a>',
+      '<a href="https://example.com" target="_blank" rel="noopener noreferrer">链接</a>'],
+    ['leaves the rel of a link without a target', '<a href="/help" rel="help">帮助</a>', '<a href="/help" rel="help">帮助</a>'],
     ['keeps images and their alt text', '<img src="/uploads/a.png" alt="图">', '<img src="/uploads/a.png" alt="图">'],
     ['removes scripts', '<p>a</p><script>alert(1)</script>', '<p>a</p>'],
     ['removes iframes', '<iframe src="https://evil.test"></iframe><p>b</p>', '<p>b</p>'],

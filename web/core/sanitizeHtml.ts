@@ -7,6 +7,14 @@ const OPTIONS = {
   FORBID_TAGS: ['script', 'iframe', 'object', 'embed', 'form'],
 }
 
+// A link that opens another browsing context must not hand it this window (`window.opener`)
+// nor tell it where it came from, whatever `rel` the markup brought.
+DOMPurify.addHook('afterSanitizeAttributes', (node) => {
+  if (node.nodeType === 1 && (node as Element).hasAttribute('target')) {
+    ;(node as Element).setAttribute('rel', 'noopener noreferrer')
+  }
+})
+
 export function sanitizeHtml(html: unknown): string {
   if (typeof html !== 'string' || html === '') return ''
   return DOMPurify.sanitize(html, OPTIONS)

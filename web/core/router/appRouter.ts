@@ -33,6 +33,7 @@ export function createAppRouter(options: AppRouterOptions = {}): Router {
     session: options.session ?? (() => useAuthStore()),
     hasAdminToken: options.hasAdminToken ?? (() => Boolean(getToken(ADMIN_TOKEN))),
     throttle,
+    replaceAddress: (to: RouteLocationRaw) => replaceAddressNow(router, to),
   }
   router.beforeEach((to, from) => guardNavigation(to, from, deps))
   const afterNavigation = options.afterNavigation ?? afterNavigationDefault
@@ -49,4 +50,13 @@ export function createAppRouter(options: AppRouterOptions = {}): Router {
 export function navigateAfterSessionChange(router: Router, to: RouteLocationRaw): ReturnType<Router['push']> {
   const throttle = throttles.get(router)
   return throttle ? throttle.exempt(() => router.push(to)) : router.push(to)
+}
+
+/**
+ * Writes `to` into the address bar and the current history entry at once, without waiting for a
+ * navigation: for addresses that carry a token, which must not stay there while anything awaits.
+ * A navigation to `to` should follow, so that the route matches the address again.
+ */
+export function replaceAddressNow(router: Router, to: RouteLocationRaw): void {
+  router.options.history.replace(router.resolve(to).fullPath)
 }

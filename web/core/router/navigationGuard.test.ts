@@ -70,6 +70,23 @@ describe('guardNavigation: mobile hand-off', () => {
     expect(session.setToken).toHaveBeenCalledWith('t-ios')
   })
 
+  it('takes the token out of the address bar before it waits for the profile', async () => {
+    let answer!: () => void
+    const session = fakeSession(false, { setToken: vi.fn(() => new Promise<void>((resolve) => (answer = resolve))) })
+    const replaceAddress = vi.fn()
+    const deps = { session: () => session, hasAdminToken: () => false, throttle: createNavigationThrottle(() => 0), replaceAddress }
+    const decision = guardNavigation(at('/todo?token=t-ios&source=ios&date=2026-10-19'), START_LOCATION, deps)
+    expect(replaceAddress).toHaveBeenCalledWith({ path: '/todo', query: { date: '2026-10-19' }, hash: '' })
+    answer()
+    await expect(decision).resolves.toMatchObject({ path: '/todo', replace: true })
+    // Inside the app the token address was never written: nothing to take out.
+    replaceAddress.mockClear()
+    const inApp = guardNavigation(at('/todo?token=t-ios&source=ios'), at('/help'), deps)
+    answer()
+    await inApp
+    expect(replaceAddress).not.toHaveBeenCalled()
+  })
+
   it('goes on after a refused token and never logs the token', async () => {
     const error = Object.assign(new Error('Request failed with status code 401'), {
       config: { headers: { Authorization: 'Bearer t-secret' } },
@@ -110,5 +127,23 @@ describe('guardNavigation: throttle', () => {
     now = 50
     await expect(throttle.exempt(() => guardNavigation(at('/diary'), at('/todo'), deps))).resolves.toBe(true)
     await expect(guardNavigation(at('/diary'), at('/todo'), deps)).resolves.toBe(false)
+  })
+
+  it("exempts only the app's own navigation, not a click made while it is under way", async () => {
+    let now = 0
+    const throttle = createNavigationThrottle(() => now)
+    expect(throttle.accept()).toBe(true)
+    now = 50
+    let settle!: () => void
+    const own = throttle.exempt(async () => {
+      expect(throttle.accept()).toBe(true)
+      await new Promise<void>((resolve) => (settle = resolve))
+    })
+    expect(throttle.accept()).toBe(false)
+    settle()
+    await own
+    // A pass the app's navigation never used is gone once it settles.
+    await throttle.exempt(async () => {})
+    expect(throttle.accept()).toBe(false)
   })
 })

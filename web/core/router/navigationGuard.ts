@@ -16,6 +16,8 @@ export interface GuardDeps {
   session: () => SessionPort
   hasAdminToken: () => boolean
   throttle: NavigationThrottle
+  /** Rewrites the address bar at once, ahead of the navigation that will settle on it. */
+  replaceAddress?: (to: RouteLocationRaw) => void
 }
 
 /** `true` lets the navigation through, `false` cancels it, a location redirects to it. */
@@ -36,16 +38,20 @@ export async function guardNavigation(
   const session = deps.session()
   const token = handOffToken(to.query)
   if (token !== null) {
+    const { token: _token, source: _source, ...query } = to.query
+    const clean = { path: to.path, query, hash: to.hash }
+    // On a page load the token's address is the current history entry: it leaves the address bar
+    // before anything waits, and the redirect replaces it. A navigation inside the app has not
+    // written its address yet, so there a plain redirect keeps the page before.
+    const pageLoad = from === START_LOCATION
+    if (pageLoad) deps.replaceAddress?.(clean)
     try {
       await session.setToken(token)
     } catch (error) {
       // Never the error itself: a failed request carries its Authorization header.
       console.error('❌ [路由守卫] iOS自动登录失败:', loggable(error))
     }
-    const { token: _token, source: _source, ...query } = to.query
-    // On a page load the token's address is the current history entry: replace it. A navigation
-    // inside the app has not written its address yet, so there a plain redirect keeps the page before.
-    return { path: to.path, query, hash: to.hash, ...(from === START_LOCATION ? { replace: true } : {}) }
+    return pageLoad ? { ...clean, replace: true } : clean
   }
 
   if (!session.user && !session.token) await session.initAuth()
@@ -55,6 +61,6 @@ export async function guardNavigation(
   if (to.meta.requiresAuth && !session.isAuthenticated) return '/'
   if ((to.name === 'home' || to.name === 'login') && session.isAuthenticated) return '/app'
 
-  if (from.path !== '/' && to.path !== from.path && !deps.throttle.exempted && !deps.throttle.accept()) return false
+  if (from.path !== '/' && to.path !== from.path && !deps.throttle.accept()) return false
   return true
 }

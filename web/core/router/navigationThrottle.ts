@@ -4,11 +4,13 @@ export type Clock = () => number
 export const NAVIGATION_GAP_MS = 300
 
 export interface NavigationThrottle {
-  /** Accepts and stamps a navigation, or refuses it when it comes within the gap of the last accepted one. */
+  /**
+   * Accepts and stamps a navigation, or refuses it when it comes within the gap of the last
+   * accepted one. A navigation the app exempted is accepted without a stamp.
+   */
   accept(): boolean
-  /** Runs `navigate` with the throttle off: for navigations the app makes itself. */
+  /** Runs `navigate` with one navigation exempt from the throttle: the one the app makes itself. */
   exempt<T>(navigate: () => Promise<T>): Promise<T>
-  readonly exempted: boolean
 }
 
 export function createNavigationThrottle(
@@ -17,24 +19,29 @@ export function createNavigationThrottle(
 ): NavigationThrottle {
   // A monotonic clock starts near 0 at page load: nothing accepted yet must not refuse the first click.
   let lastAccepted = Number.NEGATIVE_INFINITY
-  let exemptDepth = 0
+  // One pass per exempt call, used by the first navigation that reaches the throttle and dropped
+  // when the app's navigation settles, so a click made meanwhile is throttled as usual.
+  const passes = new Set<symbol>()
   return {
     accept() {
+      const pass = passes.values().next()
+      if (!pass.done) {
+        passes.delete(pass.value)
+        return true
+      }
       const now = clock()
       if (now - lastAccepted < gapMs) return false
       lastAccepted = now
       return true
     },
     async exempt(navigate) {
-      exemptDepth++
+      const pass = Symbol('exempt navigation')
+      passes.add(pass)
       try {
         return await navigate()
       } finally {
-        exemptDepth--
+        passes.delete(pass)
       }
-    },
-    get exempted() {
-      return exemptDepth > 0
     },
   }
 }

@@ -124,9 +124,10 @@ export function useSignInForm(options: SignInFormOptions = {}) {
       await auth.login({ email, password: fields.password, captchaId: captcha.id, captchaAnswer: captchaAnswer.value.trim() })
       NotificationManager.showSuccess(t('auth.toasts.loginSuccess'))
       openApp()
-    } catch (e) {
-      // The store holds the text by status; the error line shows it.
-      if (needsNewCaptcha(e)) void loadCaptcha()
+    } catch {
+      // The store holds the text by status; the error line shows it. The service spends the
+      // captcha on every attempt, so whatever failed, the next one needs a new captcha.
+      void loadCaptcha()
     }
   }
 

@@ -5,7 +5,7 @@ import { useRoute, useRouter } from 'vue-router'
 import { serviceMessage } from '@/core/api/apiError'
 import { authApi } from '@/core/api/services/authApi'
 import { NotificationManager } from '@/core/notifications/NotificationManager'
-import { navigateAfterSessionChange } from '@/core/router/appRouter'
+import { navigateAfterSessionChange, replaceAddressNow } from '@/core/router/appRouter'
 import { useAuthStore } from '@/core/stores/auth'
 import { readWechatReturn } from './wechatReturn'
 
@@ -40,6 +40,8 @@ export function useWechatSignIn(leave: (url: string) => void = (url) => window.l
   async function takeReturn(): Promise<void> {
     const back = readWechatReturn(route.query)
     if (!back) return
+    // The token leaves the address bar before anything waits.
+    replaceAddressNow(router, '/login')
     if (back.kind === 'error') {
       NotificationManager.showError(t(back.messageKey))
       await router.replace('/login')
