@@ -101,6 +101,16 @@ test('a 401 on a records call opens the expired-session dialog, whose button sig
   // The session lasts until the user answers the dialog.
   expect(await plainStorage(page)).toContain('user_info=')
 
+  // Modal: Escape does not close it and Tab never leaves it for the page behind.
+  const button = dialog.getByRole('button', { name: '重新登录' })
+  await expect(button).toBeFocused()
+  for (let i = 0; i < 2; i++) await page.keyboard.press('Escape')
+  await expect(dialog).toBeVisible()
+  for (let i = 0; i < 3; i++) {
+    await page.keyboard.press('Tab')
+    expect(await page.evaluate(() => Boolean(document.activeElement?.closest('dialog')) || document.activeElement === document.body)).toBe(true)
+  }
+
   await dialog.getByRole('button', { name: '重新登录' }).click()
   await expect(page).toHaveURL('/login')
   expect(await plainStorage(page)).not.toContain('user_info=')

@@ -2,7 +2,7 @@
 import { flushPromises, mount } from '@vue/test-utils'
 import { createPinia, setActivePinia } from 'pinia'
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest'
-import { createMemoryHistory } from 'vue-router'
+import { createMemoryHistory, type Router } from 'vue-router'
 import App from './App.vue'
 import { apiClient } from './api/apiClient'
 import { answerWith } from './api/fakeAdapter'
@@ -11,10 +11,17 @@ import { createAppRouter } from './router/appRouter'
 import { useAuthStore } from './stores/auth'
 import type { User } from './session/user'
 
+// The pages themselves are not what the root decides: a stand-in for every view keeps each
+// navigation within a few flushes, however slowly a loaded machine would compile the real ones.
+vi.mock('./router/routeViews', () => ({
+  viewLoader: (name: string) => async () => ({ name, render: () => null }),
+}))
+
 const mounted: { unmount(): void }[] = []
 
 // The root loads its frame, dialogs and widgets on demand. Once their modules are cached, each
 // lazy level renders within a flush; the bell sits inside the frame, so it takes a second one.
+// Compiling them is the slow part on a loaded machine: it happens here, once, with room to spare.
 beforeAll(async () => {
   await Promise.all([
     import('./frame/AppShell.vue'),
@@ -25,7 +32,19 @@ beforeAll(async () => {
     import('@/features/assistant/AssistantWidget.vue'),
     import('@/features/focus/FocusTimerModal.vue'),
   ])
-})
+}, 120_000)
+
+/** Resolves when the router has settled on `path`. */
+function arrival(router: Router, path: string): Promise<void> {
+  return new Promise((resolve) => {
+    const stop = router.afterEach((to, _from, failure) => {
+      if (!failure && to.path === path) {
+        stop()
+        resolve()
+      }
+    })
+  })
+}
 
 async function settle(): Promise<void> {
   for (let round = 0; round < 3; round++) await flushPromises()
@@ -74,14 +93,39 @@ describe('the expired-session dialog', () => {
     window.dispatchEvent(new CustomEvent('auth:token-expired', { detail: { error: {} } }))
     await settle()
     expect(document.querySelectorAll('.session-expired')).toHaveLength(1)
-    expect(document.querySelector('.session-expired h2')?.textContent).toBe('登录已过期')
+    const dialog = document.querySelector<HTMLDialogElement>('dialog.session-expired')!
+    expect(dialog.querySelector('h2')?.textContent).toBe('登录已过期')
+    // Modal, so the page behind takes neither focus nor clicks; Escape does not close it.
+    expect(dialog.open).toBe(true)
+    expect(dialog.dispatchEvent(new Event('cancel', { cancelable: true }))).toBe(false)
+    expect(document.activeElement).toBe(dialog.querySelector('button'))
 
-    document.querySelector<HTMLButtonElement>('.session-expired button')!.click()
+    const atLogin = arrival(router, '/login')
+    dialog.querySelector('button')!.click()
+    await atLogin
     await settle()
     expect(logout).toHaveBeenCalledOnce()
-    // The sign-in view loads on demand, so the navigation settles after more than one tick.
-    await vi.waitFor(() => expect(router.currentRoute.value.path).toBe('/login'), { timeout: 10_000 })
     expect(document.querySelector('.session-expired')).toBeNull()
+  })
+})
+
+describe('a sign-out in another window', () => {
+  // Nothing is stored in these tests, so any session change announced finds the session gone.
+  const announced = () => window.dispatchEvent(new StorageEvent('storage', { key: 'auth_token' }))
+
+  it('signs this window out and leaves its signed-in page for the landing page', async () => {
+    const { router, auth } = await mountAt('/todo')
+    const atHome = arrival(router, '/')
+    announced()
+    await atHome
+    expect(auth.isAuthenticated).toBe(false)
+  })
+
+  it('leaves a public page where it is', async () => {
+    const { router, auth } = await mountAt('/guide')
+    announced()
+    await settle()
+    expect([auth.isAuthenticated, router.currentRoute.value.path]).toEqual([false, '/guide'])
   })
 })
 

@@ -3,6 +3,12 @@ import { createMemoryHistory } from 'vue-router'
 import { createAppRouter, navigateAfterSessionChange } from './appRouter'
 import type { SessionPort } from './navigationGuard'
 
+// The router's own rules are under test, not the pages: stand-ins keep every navigation within
+// a few flushes instead of waiting for a loaded machine to compile the real views.
+vi.mock('./routeViews', () => ({
+  viewLoader: (name: string) => async () => ({ name, render: () => null }),
+}))
+
 function setup({ signedIn = true, history = createMemoryHistory() } = {}) {
   const clock = { now: 10_000 }
   const state = { user: signedIn ? ({ id: 1 } as unknown) : null, token: signedIn ? 'tok-1' : null as string | null }
