@@ -22,6 +22,16 @@ describe('fetch-based client', () => {
   })
 
   it.each([
+    ['a 204', 204],
+    ['a 200 with an empty body', 200],
+  ])('resolves %s without a body as an empty success', async (_name, status) => {
+    vi.stubGlobal('fetch', vi.fn(async () => new Response(null, { status })))
+    await expect(fetchClient.request('/daily-reviews/2026-03-10', { method: 'DELETE' })).resolves.toBeUndefined()
+  })
+
+  it.each([
+    ['a 500 without a body', 500, '', { status: 500, data: { message: '请求失败' } }],
+    ['a 200 whose body is not JSON', 200, '<html>ok</html>', { status: 200, data: { message: '请求失败' } }],
     ['a 500 with an HTML body', 500, '<html>oops</html>', { status: 500, data: { message: '请求失败' } }],
     ['a 429 with the service text', 429, '{"success":false,"message":"太频繁"}', { status: 429, data: { success: false, message: '太频繁' } }],
     ['a 200 that is not a success', 200, '{"success":false,"error":"不行"}', { status: 200, data: { success: false, error: '不行' } }],

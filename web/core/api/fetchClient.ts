@@ -21,6 +21,12 @@ function textOf(body: unknown, fallback: string): string {
   return message || error || fallback
 }
 
+/** The body read as JSON; undefined when there is none at all (a 204, or an empty 200). */
+async function readJson(response: Response): Promise<unknown> {
+  const text = await response.text()
+  return text.trim() === '' ? undefined : JSON.parse(text)
+}
+
 export const fetchClient = {
   async request<T = unknown>(path: string, options: FetchRequestOptions = {}): Promise<T> {
     const token = getToken(AUTH_TOKEN)
@@ -36,10 +42,17 @@ export const fetchClient = {
       signal: options.signal,
     })
     if (!response.ok) {
-      const data: unknown = await response.json().catch(() => ({ ...FALLBACK_BODY }))
+      const data: unknown = (await readJson(response).catch(() => undefined)) ?? { ...FALLBACK_BODY }
       throw new ApiFailure(textOf(data, FALLBACK_BODY.message), { status: response.status, data })
     }
-    const body = (await response.json()) as ApiEnvelope<T>
+    let body: ApiEnvelope<T> | undefined
+    try {
+      body = (await readJson(response)) as ApiEnvelope<T> | undefined
+    } catch {
+      throw new ApiFailure(FALLBACK_BODY.message, { status: response.status, data: { ...FALLBACK_BODY } })
+    }
+    // A success without a body has nothing to hand over.
+    if (body === undefined) return undefined as T
     if (body?.success !== true) {
       throw new ApiFailure(textOf(body, FALLBACK_BODY.message), { status: response.status, data: body })
     }
