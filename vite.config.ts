@@ -3,6 +3,7 @@ import { dirname, join } from 'node:path'
 import { fileURLToPath, URL } from 'node:url'
 import { defineConfig, type Plugin } from 'vite'
 import vue from '@vitejs/plugin-vue'
+import { entryPageCsp } from './web/build/contentSecurityPolicy'
 import { iconSubset } from './web/build/iconSubset'
 
 const webRoot = fileURLToPath(new URL('./web', import.meta.url))
@@ -60,7 +61,7 @@ export default defineConfig({
   root: webRoot,
   publicDir: fileURLToPath(new URL('./web/public', import.meta.url)),
   envDir: fileURLToPath(new URL('.', import.meta.url)),
-  plugins: [vue(), entryPagesAtRoot(), entryPagesInDev(), iconSubset(webRoot)],
+  plugins: [vue(), entryPagesAtRoot(), entryPagesInDev(), iconSubset(webRoot), entryPageCsp()],
   resolve: {
     alias: { '@': webRoot },
   },

@@ -64,7 +64,9 @@ test('the mobile hand-off signs in and leaves no token in the address or the his
   await expect(page).toHaveURL('/todo?date=2026-10-19')
   expect(page.url()).not.toContain(token)
 
-  // The profile fetch went out with the adopted token.
+  // The profile fetch went out with the adopted token. The address is clean before it answers;
+  // the stored user tells that it has.
+  await expect.poll(() => page.evaluate(() => localStorage.getItem('user_info') !== null)).toBe(true)
   const since = (await logged()).slice(before)
   expect(since).toContainEqual(expect.objectContaining({ method: 'GET', url: '/api/auth/me', status: 200 }))
 

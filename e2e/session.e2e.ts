@@ -1,5 +1,5 @@
 import { expect, test, type Page } from '@playwright/test'
-import { demoSession, injectFault, SERVICE } from './support/devService'
+import { demoSession, SERVICE } from './support/devService'
 import { handOff } from './support/handOff'
 
 function plainStorage(page: Page): Promise<string> {
@@ -94,7 +94,11 @@ test('a 401 on a records call opens the expired-session dialog, whose button sig
   await handOff(page, token, '/todo')
   await page.goto('/app', { waitUntil: 'networkidle' })
 
-  await injectFault(request, { method: 'GET', path: '/records*', status: 401 })
+  // Answered for this page alone: a fault in the service would be shared with every test of the run.
+  await page.route(/\/api\/records(\?|$)/, async (route) => {
+    if (route.request().method() !== 'GET') return route.fallback()
+    await route.fulfill({ response: await route.fetch(), status: 401, json: { success: false, message: '登录已失效' } })
+  })
   await page.reload()
   const dialog = page.getByRole('alertdialog', { name: '登录已过期' })
   await expect(dialog).toBeVisible()
