@@ -32,8 +32,9 @@ function responseOf(error: unknown): ApiErrorResponse | undefined {
   return response as ApiErrorResponse
 }
 
+/** The HTTP status of a failed call: its response's, else one the error carries itself. */
 export function httpStatus(error: unknown): number | undefined {
-  const status = responseOf(error)?.status
+  const status = responseOf(error)?.status ?? (error as { status?: unknown } | null)?.status
   return typeof status === 'number' ? status : undefined
 }
 

@@ -38,4 +38,18 @@ describe('floating panel listeners', () => {
     document.dispatchEvent(new Event('pointerdown'))
     expect(onPointerDown).not.toHaveBeenCalled()
   })
+  it('pass keys on while open, and listen from the start to a panel that mounts open', async () => {
+    const open = ref(true)
+    const onKeydown = vi.fn()
+    const Owner = defineComponent(() => {
+      useFloatingPanelListeners(open, null, vi.fn(), onKeydown)
+      return () => h('div')
+    })
+    mount(Owner)
+    document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape' }))
+    open.value = false
+    await nextTick()
+    document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape' }))
+    expect(onKeydown).toHaveBeenCalledOnce()
+  })
 })

@@ -1,5 +1,6 @@
 // Loads every page of records in a date range. One loader is shared by its store: the semaphore bounds the
 // requests of all its loads together, and identical loads in flight share one promise.
+import { httpStatus } from '@/core/api/apiError'
 
 export interface RecordsPageQuery {
   startDate: string
@@ -48,12 +49,6 @@ function createSemaphore(size: number) {
       else running--
     }
   }
-}
-
-function httpStatus(error: unknown): number | undefined {
-  const e = error as { response?: { status?: unknown }; status?: unknown } | null
-  const status = e?.response?.status ?? e?.status
-  return typeof status === 'number' ? status : undefined
 }
 
 function recordsOf<R>(answer: RecordsPageAnswer<R>, page: number): R[] {

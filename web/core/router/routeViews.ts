@@ -14,9 +14,23 @@ for (const [file, load] of Object.entries(featureViews)) {
   byName.set(file.slice(file.lastIndexOf('/') + 1, -'.vue'.length), load)
 }
 
+/**
+ * Views the route table names whose features are not built yet: they show the pending page until
+ * their file lands (a file always wins over this list). Any other name without a file is a fault.
+ */
+export const VIEWS_NOT_BUILT: ReadonlySet<string> = new Set([
+  'WelcomeView', 'BusinessReviewShareView', 'AnalyticsView', 'CommunityView', 'TodoView', 'InboxView',
+  'WeekView', 'TodoCalendarView', 'CompletedTasksView', 'TodoHistoryView', 'DiaryView', 'AchievementView',
+  'ProductGuideView', 'HelpCenterView', 'SettingsTest', 'TagsView', 'WechatBindView', 'ResetPasswordView',
+  'VerifyEmailView', 'AdminLoginView', 'AdminDashboardView',
+])
+
 const pending: ViewLoader = () => import('./FeaturePendingView.vue')
 
 /** The lazy loader of a view, or the pending page while its feature is not built. */
 export function viewLoader(name: string): ViewLoader {
-  return byName.get(name) ?? pending
+  const load = byName.get(name) ?? (VIEWS_NOT_BUILT.has(name) ? pending : undefined)
+  // Thrown while the route table is built, so a misspelt name fails every test that loads it.
+  if (!load) throw new Error(`No view file provides the route view "${name}", and it is not listed as not built yet`)
+  return load
 }
