@@ -11,6 +11,10 @@ export default defineConfig({
     include: ['web/**/*.test.ts', 'devservice/**/*.test.ts', 'bench/**/*.test.ts'],
     environment: 'node',
     restoreMocks: true,
+    // No test waits on the clock (fake timers and promises do that); the budget is for compiling
+    // and warming up modules, which a machine running other suites beside this one slows severalfold.
+    testTimeout: 20_000,
+    hookTimeout: 30_000,
     unstubGlobals: true,
   },
 })

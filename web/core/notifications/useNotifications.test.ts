@@ -11,6 +11,10 @@ import { useAuthStore } from '@/core/stores/auth'
 import type { User } from '@/core/session/user'
 import { resetNotificationsForTests, useNotifications } from './useNotifications'
 
+// What these tests wait for runs on the event loop, which a loaded machine can hold up far longer
+// than waitFor's default second: the wait is bounded by the test's own budget instead.
+const EVENTUALLY = { timeout: 15_000 }
+
 const CURSOR = '2026-10-20T02:00:00.000Z'
 const LATER = '2026-10-20T03:00:00.000Z'
 
@@ -181,7 +185,7 @@ describe('community counts', () => {
     n.syncStorage('bv-community-seen-v1:1')
     slow.resolve({ cursor: CURSOR, counts: { messages: 9 } })
     await running
-    await vi.waitFor(() => expect(n.counts.value.messages).toBe(1))
+    await vi.waitFor(() => expect(n.counts.value.messages).toBe(1), EVENTUALLY)
   })
 
   it('marks a kind seen only with a later cursor', async () => {
@@ -207,6 +211,6 @@ describe('other windows', () => {
     await new Promise((resolve) => setTimeout(resolve, 0))
     expect(api.getAll).toHaveBeenCalledOnce()
     n.syncStorage(null)
-    await vi.waitFor(() => expect(api.getAll).toHaveBeenCalledTimes(2))
+    await vi.waitFor(() => expect(api.getAll).toHaveBeenCalledTimes(2), EVENTUALLY)
   })
 })

@@ -54,8 +54,15 @@ describe('the app router', () => {
     await router.push('/todo?token=t-ios&source=ios')
     expect(router.currentRoute.value.fullPath).toBe('/todo')
     clock.now += 1000
+    const settled = new Promise<void>((resolve) => {
+      const stop = router.afterEach(() => {
+        stop()
+        resolve()
+      })
+    })
     router.back()
-    await vi.waitFor(() => expect(router.currentRoute.value.fullPath).toBe('/help'))
+    await settled
+    expect(router.currentRoute.value.fullPath).toBe('/help')
   })
 
   it('cancels a second page 100 ms after the last and keeps the address on the current one', async () => {

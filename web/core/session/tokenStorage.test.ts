@@ -4,6 +4,10 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import { migrateLegacyTokens } from './legacyTokens'
 import { createTokenStorage, type TokenStorage } from './tokenStorage'
 
+// What these tests wait for runs on the event loop, which a loaded machine can hold up far longer
+// than waitFor's default second: the wait is bounded by the test's own budget instead.
+const EVENTUALLY = { timeout: 15_000 }
+
 let serial = 0
 let opened: TokenStorage[] = []
 
@@ -74,10 +78,10 @@ describe('protected token storage', () => {
     await Promise.all([a.storage.loadTokens(), b.storage.loadTokens()])
 
     await a.storage.setToken('auth_token', 'tok-1')
-    await vi.waitFor(() => expect(b.storage.getToken('auth_token')).toBe('tok-1'))
+    await vi.waitFor(() => expect(b.storage.getToken('auth_token')).toBe('tok-1'), EVENTUALLY)
     await a.storage.setToken('saved_accounts:7', 'tok-7')
     await a.storage.removeToken('auth_token')
-    await vi.waitFor(() => expect(b.events).toEqual(['auth_token', 'saved_accounts', 'auth_token']))
+    await vi.waitFor(() => expect(b.events).toEqual(['auth_token', 'saved_accounts', 'auth_token']), EVENTUALLY)
 
     expect(b.storage.getToken('auth_token')).toBeNull()
     expect(b.storage.getToken('saved_accounts:7')).toBe('tok-7')
@@ -89,10 +93,10 @@ describe('protected token storage', () => {
     const b = openWindow(name)
     await Promise.all([a.storage.loadTokens(), b.storage.loadTokens()])
     await a.storage.setToken('auth_token', 'same')
-    await vi.waitFor(() => expect(b.events).toEqual(['auth_token']))
+    await vi.waitFor(() => expect(b.events).toEqual(['auth_token']), EVENTUALLY)
     await a.storage.setToken('auth_token', 'same')
     await a.storage.setToken('admin_token', 'marker')
-    await vi.waitFor(() => expect(b.events).toEqual(['auth_token', 'admin_token']))
+    await vi.waitFor(() => expect(b.events).toEqual(['auth_token', 'admin_token']), EVENTUALLY)
   })
 
   it('lets two windows starting at once agree on one key', async () => {

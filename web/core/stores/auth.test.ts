@@ -228,6 +228,8 @@ describe('account changes', () => {
 describe('another window changing the session', () => {
   // What the other window writes lands in the shared storage; the change event then reaches this one.
   const announce = (key: string | null) => window.dispatchEvent(new StorageEvent('storage', { key }))
+  // The profile answer is taken in within microtasks; one macrotask later they have all run.
+  const afterPendingWork = () => new Promise((resolve) => setTimeout(resolve, 0))
 
   it('signs this window out with it and tells the listeners once', async () => {
     const store = await signedInAs(ann, 'tok-ann')
@@ -251,7 +253,8 @@ describe('another window changing the session', () => {
     // Never Ann's name beside Bob's token, not even while the profile is on its way.
     expect([store.token, store.user?.id]).toEqual(['tok-bob', 2])
     answer(ok({ user: { ...bob, nickname: 'Bob' } }))
-    await vi.waitFor(() => expect(store.user?.nickname).toBe('Bob'))
+    await afterPendingWork()
+    expect(store.user?.nickname).toBe('Bob')
   })
 
   it('holds no user for a token handed over elsewhere until its profile answers', async () => {
@@ -260,7 +263,8 @@ describe('another window changing the session', () => {
     await authStorage.adoptToken('tok-new')
     announce('auth_token')
     expect([store.token, store.user]).toEqual(['tok-new', null])
-    await vi.waitFor(() => expect(store.user).toEqual(bob))
+    await afterPendingWork()
+    expect(store.user).toEqual(bob)
   })
 
   it("takes the other window's newer copy of the same account, but never another account's", async () => {
