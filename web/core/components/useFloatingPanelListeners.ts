@@ -15,7 +15,8 @@ export function useFloatingPanelListeners(
   function listen(on: boolean): void {
     const method = on ? 'addEventListener' : 'removeEventListener'
     if (onPointerDown) document[method]('pointerdown', onPointerDown, true)
-    if (onKeydown) document[method]('keydown', onKeydown)
+    if (onKeydown && on) document.addEventListener('keydown', onKeydown)
+    else if (onKeydown) document.removeEventListener('keydown', onKeydown)
     window[method]('resize', reposition)
     window[method]('scroll', reposition, true)
   }
