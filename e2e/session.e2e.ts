@@ -1,5 +1,5 @@
 import { expect, test, type Page } from '@playwright/test'
-import { demoSession, SERVICE } from './support/devService'
+import { demoSession, freshAccountSession, SERVICE } from './support/devService'
 import { handOff } from './support/handOff'
 
 function plainStorage(page: Page): Promise<string> {
@@ -134,4 +134,27 @@ test('a sign-out in a second tab signs the first one out within a second, in the
 
   await expect(page).toHaveURL('/', { timeout: 1000 })
   expect(await page.evaluate(() => (window as unknown as { __sameDocument?: boolean }).__sameDocument)).toBe(true)
+})
+
+test("an account switch in a second tab shows the other account in the first one's frame", async ({ page, context, request }) => {
+  await page.setViewportSize({ width: 1280, height: 800 })
+  const other = await freshAccountSession(request, 'session')
+  const demo = await demoSession(request)
+  await handOff(page, other.token, '/todo')
+  // The saved account's token is written after the stored user: let it land before the next load.
+  await expect
+    .poll(async () => (await protectedStore(page)).keys)
+    .toEqual(expect.arrayContaining([expect.stringMatching(/^saved_accounts:\d+$/)]))
+  await handOff(page, demo.token, '/todo')
+  await expect(page.locator('.bv-sidebar__user')).toContainText(demo.nickname)
+
+  const second = await context.newPage()
+  await second.setViewportSize({ width: 1280, height: 800 })
+  await second.goto('/todo')
+  await second.getByRole('button', { name: '账户' }).click()
+  await second.getByRole('menu', { name: '账户' }).getByRole('menuitem', { name: '切换账户' }).click()
+  await second.getByRole('dialog', { name: '切换账户' }).getByRole('button', { name: new RegExp(other.nickname) }).click()
+  await expect(second.locator('.bv-sidebar__user')).toContainText(other.nickname)
+
+  await expect(page.locator('.bv-sidebar__user')).toContainText(other.nickname)
 })
