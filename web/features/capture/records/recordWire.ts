@@ -1,6 +1,6 @@
 // A time record as the front end keeps it (snake case), and the conversions to and from the wire.
 import type { ApiTimeRecord } from '@/core/api/services/recordsApi'
-import type { HierarchicalTag } from './tagPaths'
+import type { HierarchicalTag } from '../tags/tagPaths'
 import type { LocationSnapshot } from './recordLocation'
 
 export interface StoreRecord {

@@ -11,7 +11,7 @@ import type { User } from '@/core/session/user'
 import { useAuthStore } from '@/core/stores/auth'
 import { buildPreviewRows } from './homePreview'
 import type { LinkedTodo, SaveRequest } from './homeRecordDrafts'
-import type { StoreRecord } from './recordWire'
+import type { StoreRecord } from '../records/recordWire'
 import { useHomeSave } from './useHomeSave'
 import { useOpenRecord, type CardAnswer } from './useOpenRecord'
 

@@ -8,9 +8,9 @@ import { parseTimeValue } from '@/core/time/offsetRule'
 import { getUserTimezone } from '@/core/time/userTimezone'
 import type { PreviewRow, Translate } from './homePreview'
 import { finishRefusal, finishedRecords, openStartMs, readOpenRecord, type OpenRecord } from './openRecord'
-import type { StoreRecord } from './recordWire'
-import { useTimeRecordStore } from './timeRecord.store'
-import { formatTime } from './timeParser'
+import type { StoreRecord } from '../records/recordWire'
+import { useTimeRecordStore } from '../records/timeRecord.store'
+import { formatTime } from '../parser/timeParser'
 
 export type CardAnswer = 'cancel' | 'keep' | 'finish'
 

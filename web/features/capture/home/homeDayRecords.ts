@@ -1,7 +1,7 @@
 // The home page's month cache ("YYYY-MM" to that month's records, newest first) and the day it shows.
 import { lookupMonthOrYear } from '@/core/time/periodBounds'
-import { rangeOf, sortNewestFirst, startDate, startsWithin } from './recordOrder'
-import type { StoreRecord } from './recordWire'
+import { rangeOf, sortNewestFirst, startDate, startsWithin } from '../records/recordOrder'
+import type { StoreRecord } from '../records/recordWire'
 
 export type MonthCache = ReadonlyMap<string, readonly StoreRecord[]>
 

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest'
 import { byMonth, dayRecordsOf, mergeIntoMonths } from './homeDayRecords'
-import type { StoreRecord } from './recordWire'
+import type { StoreRecord } from '../records/recordWire'
 
 const record = (id: number, start_time: string): StoreRecord => ({
   id, start_time, end_time: start_time, content: `r${id}`, tags: [], hierarchicalTags: [], original_text: '',

@@ -1,8 +1,8 @@
 // Records a home-page save creates from the preview's valid rows, and the local overlap check.
 import { parseTimeValue } from '@/core/time/offsetRule'
 import type { PreviewRow } from './homePreview'
-import type { NewStoreRecord } from './recordWire'
-import { stripTagMarks, type HierarchicalTag } from './tagPaths'
+import type { NewStoreRecord } from '../records/recordWire'
+import { stripTagMarks, type HierarchicalTag } from '../tags/tagPaths'
 
 /** What the home page needs of a linked todo. */
 export interface LinkedTodo {

@@ -3,11 +3,11 @@
 import { parseTimeValue } from '@/core/time/offsetRule'
 import { zoneWallMs } from '@/core/time/zoneClock'
 import type { Translate } from './homePreview'
-import { KeywordTagger } from './keywordTagger'
-import { startDate } from './recordOrder'
-import type { NewStoreRecord } from './recordWire'
-import { stripTagMarks } from './tagPaths'
-import { formatTime, parseMultipleRecords } from './timeParser'
+import { KeywordTagger } from '../tags/keywordTagger'
+import { startDate } from '../records/recordOrder'
+import type { NewStoreRecord } from '../records/recordWire'
+import { stripTagMarks } from '../tags/tagPaths'
+import { formatTime, parseMultipleRecords } from '../parser/timeParser'
 
 export interface OpenRecord {
   content: string

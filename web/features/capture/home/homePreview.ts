@@ -1,10 +1,10 @@
 // The quick input's live preview: one row per record the parser reads from the typed lines, with its
 // tags, its faults and whether it can be saved. Pure: the texts come from the caller's translator.
 import { getUserTimezone } from '@/core/time/userTimezone'
-import { KeywordTagger } from './keywordTagger'
-import { stripTagMarks, type HierarchicalTag } from './tagPaths'
-import { formatDuration, formatTime, parseMultipleRecords, type ParsedRecord } from './timeParser'
-import { startDate } from './recordOrder'
+import { KeywordTagger } from '../tags/keywordTagger'
+import { stripTagMarks, type HierarchicalTag } from '../tags/tagPaths'
+import { formatDuration, formatTime, parseMultipleRecords, type ParsedRecord } from '../parser/timeParser'
+import { startDate } from '../records/recordOrder'
 
 export type Translate = (key: string, params?: Record<string, unknown>) => string
 

@@ -9,8 +9,8 @@ import { isSingleOpenStart, type PreviewRow, type Translate } from './homePrevie
 import { findOverlap, recordsFromRows, type LinkedTodo, type SaveRequest } from './homeRecordDrafts'
 import { saveFailureText } from './homeSaveFailure'
 import { openStartMs } from './openRecord'
-import type { StoreRecord } from './recordWire'
-import { useTimeRecordStore } from './timeRecord.store'
+import type { StoreRecord } from '../records/recordWire'
+import { useTimeRecordStore } from '../records/timeRecord.store'
 import { startLinkedTodo } from './todoLink'
 import type { useOpenRecord } from './useOpenRecord'
 

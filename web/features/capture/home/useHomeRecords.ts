@@ -6,9 +6,9 @@ import { monthBounds } from '@/core/time/periodBounds'
 import { getUserTimezone } from '@/core/time/userTimezone'
 import { addDays } from '@/core/time/calendarMath'
 import { byMonth, dayRecordsOf, mergeIntoMonths, monthKeyOf } from './homeDayRecords'
-import { sortNewestFirst, startDate } from './recordOrder'
-import type { StoreRecord } from './recordWire'
-import { StaleRecordLoad, useTimeRecordStore } from './timeRecord.store'
+import { sortNewestFirst, startDate } from '../records/recordOrder'
+import type { StoreRecord } from '../records/recordWire'
+import { StaleRecordLoad, useTimeRecordStore } from '../records/timeRecord.store'
 
 const IDLE_TIMEOUT_MS = 2500
 const IDLE_FALLBACK_MS = 1200
