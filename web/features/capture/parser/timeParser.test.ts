@@ -93,12 +93,20 @@ describe('duration forms', () => {
     ['学习2小时', 120, '学习'],
     ['1.5个小时 阅读', 90, '阅读'],
     ['40分钟 跑步', 40, '跑步'],
+    ['24小时 学习', 1440, '学习'],
   ])('「%s」 runs from now, whatever the base day', (text, minutes, content) => {
     const now = new Date('2026-10-19T06:00:00Z')
     vi.useFakeTimers({ now })
     const r = parseTimeRecord(text, '2020-01-01', 'Asia/Shanghai')
     expect(r).toMatchObject({ isValid: true, duration: minutes, content, isCrossDayRecord: false })
     expect([r.startTime!.getTime(), r.endTime!.getTime()]).toEqual([now.getTime(), now.getTime() + minutes * 60_000])
+  })
+
+  it.each(['99999小时 学习', '25小时 学习', '1441分钟 学习', '从9点开始30小时 写作'])('refuses 「%s」: longer than a day', (text) => {
+    vi.useFakeTimers({ now: new Date('2026-10-19T06:00:00Z') })
+    const r = parseTimeRecord(text, '2026-10-19', 'Asia/Shanghai')
+    expect(r).toMatchObject({ isValid: false, error: '时长不能超过24小时' })
+    expect(parseMultipleRecords(text, '2026-10-19', 'Asia/Shanghai')).toEqual([expect.objectContaining({ isValid: false })])
   })
 })
 

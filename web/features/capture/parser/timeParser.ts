@@ -6,10 +6,10 @@ import { openStartOnDay, parseOpenStart } from './timeParserOpenStart'
 import { adjustHourByPeriod, passesPosition, timePatterns } from './timeParserPatterns'
 import { createTimeRange, expandCrossDayRecords, splitCrossDayRecord } from './timeParserRange'
 import { normalizeInputTimestamps, normalizeOnDay } from './timeParserTimestamps'
-import { PARSE_ERRORS, type BaseDay, type ParsedRecord, type ParserDay } from './timeParserTypes'
+import { MAX_SPAN_MS, PARSE_ERRORS, type BaseDay, type ParsedRecord, type ParserDay } from './timeParserTypes'
 
 export type { BaseDay, ParsedRecord, TimeRange } from './timeParserTypes'
-export { PARSE_ERRORS, PERIOD_WORDS } from './timeParserTypes'
+export { MAX_SPAN_MS, PARSE_ERRORS, PERIOD_WORDS } from './timeParserTypes'
 export { timePatterns, type TimePattern } from './timeParserPatterns'
 export {
   adjustHourByPeriod,
@@ -51,7 +51,12 @@ function parseOnDay(original: string, start: ParserDay): ParsedRecord {
     if (!content) return { ...read, error: PARSE_ERRORS.noContent }
     if (!(endTime.getTime() > startTime.getTime())) return { ...read, error: PARSE_ERRORS.endBeforeStart }
     const duration = Math.round((endTime.getTime() - startTime.getTime()) / 60_000)
-    if (!range.isCrossDay) return { ...read, duration, isValid: true, isCrossDayRecord: false }
+    if (!range.isCrossDay) {
+      // A span of days is a typing slip (「99999小时」); stored, it would overlap everything after it.
+      if (endTime.getTime() - startTime.getTime() > MAX_SPAN_MS) return { ...read, error: PARSE_ERRORS.tooLong }
+      return { ...read, duration, isValid: true, isCrossDayRecord: false }
+    }
+    // Split at midnight, each part lies within its own day.
     const splitRecords = splitCrossDayRecord(startTime, endTime, content, original, day.zone)
     return { ...read, duration, isValid: true, isCrossDayRecord: true, splitRecords }
   }

@@ -36,8 +36,12 @@ export const PARSE_ERRORS = {
   empty: '输入为空',
   noContent: '缺少活动内容',
   endBeforeStart: '结束时间必须晚于开始时间',
+  tooLong: '时长不能超过24小时',
   openStart: '只有开始时间',
   unrecognised: '无法识别时间格式',
 } as const
+
+/** The longest span one record may cover. */
+export const MAX_SPAN_MS = 24 * 3_600_000
 
 export const INVALID_TIME_FORMAT = '时间格式不合法'
