@@ -1,4 +1,5 @@
-// Records a home-page save creates from the preview's valid rows, and the local overlap check.
+// Records a home-page save creates from the preview's valid rows, the local overlap check, and how
+// a record already stored is recognised.
 import { parseTimeValue } from '@/core/time/offsetRule'
 import type { PreviewRow } from './homePreview'
 import type { NewStoreRecord } from '../records/recordWire'
@@ -59,6 +60,15 @@ export function recordsFromRows(
 interface Span {
   start_time: string
   end_time: string
+}
+
+/** Whether a stored record is this draft: same start, end and content (after a save that got no answer). */
+export function isStoredAs(draft: Span & { content: string }, stored: Span & { content: string }): boolean {
+  return (
+    parseTimeValue(draft.start_time) === parseTimeValue(stored.start_time) &&
+    parseTimeValue(draft.end_time) === parseTimeValue(stored.end_time) &&
+    draft.content === stored.content
+  )
 }
 
 /** The first held record a new one overlaps (touching ends do not count), or undefined. */

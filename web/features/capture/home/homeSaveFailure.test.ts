@@ -2,7 +2,7 @@ import { AxiosError, type AxiosResponse } from 'axios'
 import { describe, expect, it } from 'vitest'
 import { ApiFailure } from '@/core/api/apiError'
 import { appI18n } from '@/core/i18n/appI18n'
-import { saveFailureText } from './homeSaveFailure'
+import { mayHaveBeenStored, saveFailureText } from './homeSaveFailure'
 
 const t = (key: string, params?: Record<string, unknown>) => appI18n.global.t(key, params ?? {})
 
@@ -28,5 +28,20 @@ describe('saveFailureText', () => {
     ['something without a message', 'boom', '保存失败，请重试'],
   ])('%s', (_name, error, text) => {
     expect(saveFailureText(error, t)).toBe(text)
+  })
+})
+
+describe('mayHaveBeenStored', () => {
+  it.each([
+    ['a time-out', new AxiosError('timeout of 10000ms exceeded', 'ECONNABORTED'), true],
+    ['a dropped connection', new AxiosError('Network Error', 'ERR_NETWORK'), true],
+    ['a 502 from a proxy', answered(502, '<html>'), true],
+    ['a 500 without a body', answered(500, undefined), true],
+    ['a 500 the service explains', answered(500, { message: '服务器忙' }), false],
+    ['a 409', answered(409), false],
+    ['a request we cancelled', new AxiosError('canceled', 'ERR_CANCELED'), false],
+    ['an error of our own', new Error('无法生成记录'), false],
+  ])('%s: %s', (_name, error, maybe) => {
+    expect(mayHaveBeenStored(error)).toBe(maybe)
   })
 })

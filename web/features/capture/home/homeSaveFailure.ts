@@ -1,9 +1,19 @@
-// The text a failed save of the home page shows, by what went wrong.
+// The text a failed save of the home page shows, by what went wrong, and whether it may have landed.
 import { isAxiosError } from 'axios'
 import { ApiFailure, httpStatus, serviceMessage } from '@/core/api/apiError'
 import type { Translate } from './homePreview'
 
 const TIMEOUT_CODES = new Set(['ECONNABORTED', 'ETIMEDOUT'])
+
+/**
+ * Whether a failed save may still have been stored: no answer came (a time-out, a dropped connection) or
+ * the service failed without saying anything (a 5xx without its own message, as a proxy sends).
+ */
+export function mayHaveBeenStored(error: unknown): boolean {
+  const status = httpStatus(error)
+  if (status === undefined) return isAxiosError(error) && error.code !== 'ERR_CANCELED'
+  return status >= 500 && serviceMessage(error) === undefined
+}
 
 export function saveFailureText(error: unknown, t: Translate): string {
   const status = httpStatus(error)

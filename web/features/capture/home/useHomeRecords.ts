@@ -5,6 +5,7 @@ import { loggable } from '@/core/api/apiError'
 import { monthBounds } from '@/core/time/periodBounds'
 import { getUserTimezone } from '@/core/time/userTimezone'
 import { addDays } from '@/core/time/calendarMath'
+import { onAccountChange } from '@/core/stores/accountChange'
 import { byMonth, dayRecordsOf, mergeIntoMonths, monthKeyOf } from './homeDayRecords'
 import { sortNewestFirst, startDate } from '../records/recordOrder'
 import type { StoreRecord } from '../records/recordWire'
@@ -27,6 +28,13 @@ export function useHomeRecords(selectedDate: Ref<string>, onLoadFailure: () => v
   // The page opens by loading: an empty day is not shown before its records had a chance to arrive.
   const state = ref<LoadState>('loading')
   let idleHandle: { cancel: () => void } | null = null
+
+  // Another account's months must never be shown or checked against, not even until the page reloads them.
+  onAccountChange(() => {
+    idleHandle?.cancel()
+    months.value = new Map()
+    state.value = 'loading'
+  })
 
   const dayRecords = computed(() =>
     dayRecordsOf(selectedDate.value, months.value, store.yearCache, store.records, getUserTimezone()),

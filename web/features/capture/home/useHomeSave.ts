@@ -1,15 +1,18 @@
 // Saving the quick input: running-record question, tag learning, local overlap check, the batch
-// save and the linked todo. A failure leaves the typed text where it is.
+// save and the linked todo. Only the record texts the service took leave the input; a failure leaves
+// the typed text where it is, and after a save that got no answer the records that did land are
+// recognised, so a retry never stores them twice.
 import { ref } from 'vue'
 import { loggable } from '@/core/api/apiError'
 import { NotificationManager } from '@/core/notifications/NotificationManager'
 import { useAuthStore } from '@/core/stores/auth'
 import { tagListSettings, tagsToLearn } from './homeNewTags'
 import { isSingleOpenStart, type PreviewRow, type Translate } from './homePreview'
-import { findOverlap, recordsFromRows, type LinkedTodo, type SaveRequest } from './homeRecordDrafts'
-import { saveFailureText } from './homeSaveFailure'
+import { findOverlap, isStoredAs, recordsFromRows, type LinkedTodo, type SaveRequest } from './homeRecordDrafts'
+import { mayHaveBeenStored, saveFailureText } from './homeSaveFailure'
+import { recordTextsStored } from './inputAfterSave'
 import { openStartMs } from './openRecord'
-import type { StoreRecord } from '../records/recordWire'
+import type { NewStoreRecord, StoreRecord } from '../records/recordWire'
 import { useTimeRecordStore } from '../records/timeRecord.store'
 import { startLinkedTodo } from './todoLink'
 import type { useOpenRecord } from './useOpenRecord'
@@ -24,8 +27,12 @@ export interface HomeSaveOptions {
   todos: () => readonly LinkedTodo[]
   running: ReturnType<typeof useOpenRecord>
   onSaved: (records: StoreRecord[]) => void
-  /** Empties the input once the service has taken what it held. */
+  /** Empties the input: a running record was started from it. */
   clearInput: () => void
+  /** Takes the stored record texts out of the input, keeping whatever else it holds by now. */
+  removeStored: (recordTexts: ReadonlySet<string>) => void
+  /** Brings the page's "today" to the clock before the rows are read, so a save follows midnight. */
+  followClock?: () => void
 }
 
 export function useHomeSave(o: HomeSaveOptions) {
@@ -63,11 +70,38 @@ export function useHomeSave(o: HomeSaveOptions) {
     startLinkedTodo(todo, o.selectedDate()).catch((e: unknown) => console.error('Starting the linked todo failed:', loggable(e)))
   }
 
-  /** True when something was saved (or a running record started) and the input was emptied. */
+  function showFailure(e: unknown): void {
+    NotificationManager.show({ type: 'error', message: saveFailureText(e, o.t), duration: 5000 })
+  }
+
+  /** The records of the drafts' span as the service holds them now; none when it still cannot be asked. */
+  async function storedNow(drafts: readonly NewStoreRecord[]): Promise<StoreRecord[]> {
+    const starts = drafts.map((d) => d.start_time).sort()
+    try {
+      return await store.loadRecordsInRange(starts[0]!, starts[starts.length - 1]!)
+    } catch (e) {
+      console.warn('Reloading after an unanswered save failed:', loggable(e))
+      return []
+    }
+  }
+
+  /** After a save that got no answer: what landed leaves the input with a notice, the rest stays for a retry. */
+  async function settleUnanswered(rows: readonly PreviewRow[], valid: readonly PreviewRow[], drafts: NewStoreRecord[], e: unknown) {
+    const found = await storedNow(drafts)
+    o.onSaved(found)
+    const stored = valid.filter((_, i) => found.some((r) => isStoredAs(drafts[i]!, r)))
+    if (stored.length < valid.length) showFailure(e)
+    if (stored.length === 0) return
+    o.removeStored(recordTextsStored(rows, stored))
+    NotificationManager.show({ type: 'info', message: o.t('timeRecord.save.alreadyStored', { count: stored.length }), duration: 5000 })
+  }
+
+  /** True when something was saved (or a running record started) and left the input. */
   async function save(request: SaveRequest): Promise<boolean> {
     if (saving.value) return false
     saving.value = true
     try {
+      o.followClock?.()
       const rows = o.rows()
       const valid = rows.filter((row) => row.isValid && row.startTime && row.endTime)
       if (valid.length === 0) {
@@ -90,7 +124,8 @@ export function useHomeSave(o: HomeSaveOptions) {
       try {
         saved = await store.saveRecords(drafts)
       } catch (e) {
-        NotificationManager.show({ type: 'error', message: saveFailureText(e, o.t), duration: 5000 })
+        if (mayHaveBeenStored(e)) await settleUnanswered(rows, valid, drafts, e)
+        else showFailure(e)
         return false
       }
       o.onSaved(saved)
@@ -101,7 +136,9 @@ export function useHomeSave(o: HomeSaveOptions) {
           ? o.t('timeRecord.save.successWithImages', { count: saved.length, images })
           : o.t('timeRecord.save.success', { count: saved.length }),
       )
-      o.clearInput()
+      o.removeStored(recordTextsStored(rows, valid))
+      const kept = rows.length - valid.length
+      if (kept > 0) NotificationManager.show({ type: 'warning', message: o.t('timeRecord.save.keptUnsaved', { count: kept }) })
       return true
     } finally {
       saving.value = false

@@ -55,9 +55,31 @@ export function useOpenRecord({ t, registry, onSaved }: OpenRecordOptions) {
     if (!(await auth.updateProfile({ settings: { openRecord } }))) throw new Error('')
   }
 
+  // The running record whose records are stored but whose setting could not be cleared: finishing it
+  // again only clears the setting, so its records are never saved twice.
+  let storedFor: string | null = null
+  const identity = (open: OpenRecord) => `${open.startTime}\n${open.content}`
+
+  async function clearStored(): Promise<boolean> {
+    busy.value = true
+    try {
+      await writeSetting(null)
+      storedFor = null
+      NotificationManager.showSuccess(t('timeRecord.open.cleared'))
+      return true
+    } catch (e) {
+      console.error('Error clearing the running record:', loggable(e))
+      NotificationManager.showError(t('timeRecord.open.savedNotCleared'))
+      return false
+    } finally {
+      busy.value = false
+    }
+  }
+
   async function finish(end: Date = new Date()): Promise<boolean> {
     const open = record.value
     if (!open || busy.value) return false
+    if (storedFor === identity(open)) return clearStored()
     const refusal = finishRefusal(open, end)
     if (refusal) {
       NotificationManager.showError(t(refusal))
@@ -66,18 +88,26 @@ export function useOpenRecord({ t, registry, onSaved }: OpenRecordOptions) {
     busy.value = true
     try {
       const zone = getUserTimezone()
-      const drafts = finishedRecords(open, end, registry(), zone)
-      if (drafts.length === 0) throw new Error(t('timeRecord.open.noRecord'))
-      const saved = await store.saveRecords(drafts)
-      onSaved(saved)
-      await writeSetting(null)
+      try {
+        const drafts = finishedRecords(open, end, registry(), zone)
+        if (drafts.length === 0) throw new Error(t('timeRecord.open.noRecord'))
+        onSaved(await store.saveRecords(drafts))
+      } catch (e) {
+        console.error('Error finishing the running record:', loggable(e))
+        NotificationManager.showError(apiErrorText(e, t('timeRecord.open.finishFailed')))
+        return false
+      }
+      try {
+        await writeSetting(null)
+      } catch (e) {
+        storedFor = identity(open)
+        console.error('Error clearing the finished running record:', loggable(e))
+        NotificationManager.showError(t('timeRecord.open.savedNotCleared'))
+        return false
+      }
       const start = formatTime(new Date(openStartMs(open)), zone)
       NotificationManager.showSuccess(t('timeRecord.open.finished', { content: open.content, start, end: formatTime(end, zone) }))
       return true
-    } catch (e) {
-      console.error('Error finishing the running record:', loggable(e))
-      NotificationManager.showError(apiErrorText(e, t('timeRecord.open.finishFailed')))
-      return false
     } finally {
       busy.value = false
     }

@@ -1,7 +1,8 @@
 // The user's time records as pages, views and the focus timer share them: `records` (newest start
 // first), a cache per calendar year, and the writes. Every load is tied to a key of the session
 // token, the user's zone and a generation that each successful write advances, so an answer that
-// arrives after an account, zone or data change is dropped instead of overwriting newer state.
+// arrives after an account, zone or data change is dropped instead of overwriting newer state, and
+// everything held is forgotten when the account changes.
 import { defineStore } from 'pinia'
 import { computed, ref, shallowRef } from 'vue'
 import { ApiFailure, apiErrorText, loggable } from '@/core/api/apiError'
@@ -10,6 +11,7 @@ import type { ApiTimeRecord, RecordsPage } from '@/core/api/services/recordsApi'
 import { createRangeLoader } from '@/core/records/rangeLoader'
 import { AUTH_TOKEN } from '@/core/session/sessionKeys'
 import { getToken } from '@/core/session/tokenStorage'
+import { onAccountChange } from '@/core/stores/accountChange'
 import { useAuthStore } from '@/core/stores/auth'
 import { yearBounds } from '@/core/time/periodBounds'
 import { getUserTimezone } from '@/core/time/userTimezone'
@@ -281,10 +283,21 @@ export const useTimeRecordStore = defineStore('timeRecord', () => {
 
   const hasYearRecords = (year: number) => yearCache.value.has(year)
 
+  /** Forgets everything held; loads on their way are dropped by the advanced generation. */
+  function resetForAccount(): void {
+    records.value = []
+    yearCache.value = new Map()
+    totalCount.value = 0
+    error.value = null
+    replaceTicket++
+    invalidateRecordLoads()
+  }
+  onAccountChange(resetForAccount)
+
   return {
     records, loading, error, totalCount, yearCache, loadGeneration: generation,
     todayRecords, allTags,
     fetchRecords, fetchTodayRecords, loadRecordsInRange, fetchRecordsByDateRange, fetchRecordsByDateRangePaginated,
-    invalidateRecordLoads, saveRecords, updateRecord, deleteRecord, getYearRecords, hasYearRecords,
+    invalidateRecordLoads, resetForAccount, saveRecords, updateRecord, deleteRecord, getYearRecords, hasYearRecords,
   }
 })
