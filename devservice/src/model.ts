@@ -79,6 +79,8 @@ export interface Fault {
   status?: number
   body?: unknown
   delayMs?: number
+  /** Let the request through, then close the connection instead of answering: the work is done, the answer lost. */
+  dropAnswer?: boolean
   remaining: number | null
 }
 
