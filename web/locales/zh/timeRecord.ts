@@ -37,7 +37,7 @@ export default {
     draftRestoredForDay: '已恢复 {month}月{day}日 未保存的内容，日期仍为那一天',
     keptUnsaved: '还有 {count} 条未能保存，已留在输入框，请按提示修改',
     alreadyStored: '网络中断前已保存 {count} 条记录，已从输入框移除',
-    locked: '正在保存，完成前输入框暂不可编辑',
+    locked: '正在更新“进行中”记录，完成前输入框暂不可编辑',
     lockedQuestion: '请先回答上方“进行中”记录的问题',
   },
   overlap: {

@@ -3,7 +3,7 @@
 // the typed text where it is, and after a save that got no answer the records that did land are
 // recognised, so a retry never stores them twice.
 import { ref } from 'vue'
-import { loggable } from '@/core/api/apiError'
+import { httpStatus, loggable } from '@/core/api/apiError'
 import { NotificationManager } from '@/core/notifications/NotificationManager'
 import { useAuthStore } from '@/core/stores/auth'
 import { tagListSettings, tagsToLearn } from './homeNewTags'
@@ -85,7 +85,7 @@ export function useHomeSave(o: HomeSaveOptions) {
     }
   }
 
-  /** After a save that got no answer: what landed leaves the input with a notice, the rest stays for a retry. */
+  /** After a save that got no answer (or met itself): what landed leaves the input with a notice, the rest stays for a retry. */
   async function settleUnanswered(rows: readonly PreviewRow[], valid: readonly PreviewRow[], drafts: NewStoreRecord[], e: unknown) {
     const found = await storedNow(drafts)
     o.onSaved(found)
@@ -124,7 +124,8 @@ export function useHomeSave(o: HomeSaveOptions) {
       try {
         saved = await store.saveRecords(drafts)
       } catch (e) {
-        if (mayHaveBeenStored(e)) await settleUnanswered(rows, valid, drafts, e)
+        // A 409 may be our own batch: a connection that dropped after storing it can be retried by the browser.
+        if (mayHaveBeenStored(e) || httpStatus(e) === 409) await settleUnanswered(rows, valid, drafts, e)
         else showFailure(e)
         return false
       }
