@@ -2,7 +2,7 @@
 import { apiClient } from '@/core/api/apiClient'
 import type { ApiEnvelope } from '@/core/api/apiEnvelope'
 import { requireSuccess } from '@/core/api/apiError'
-import type { LinkedTodo } from './homeRecordDrafts'
+import type { LinkedTodo } from './homeNewRecords'
 
 export interface TodoStart {
   status: 'in-progress'

@@ -8,7 +8,7 @@ import { NotificationManager } from '@/core/notifications/NotificationManager'
 import { useAuthStore } from '@/core/stores/auth'
 import { tagListSettings, tagsToLearn } from './homeNewTags'
 import { isSingleOpenStart, type PreviewRow, type Translate } from './homePreview'
-import { findOverlap, isStoredAs, recordsFromRows, type LinkedTodo, type SaveRequest } from './homeRecordDrafts'
+import { findOverlap, isStoredAs, recordsFromRows, type LinkedTodo, type SaveRequest } from './homeNewRecords'
 import { mayHaveBeenStored, saveFailureText } from './homeSaveFailure'
 import { recordTextsStored } from './inputAfterSave'
 import { openStartMs } from './openRecord'
@@ -74,9 +74,9 @@ export function useHomeSave(o: HomeSaveOptions) {
     NotificationManager.show({ type: 'error', message: saveFailureText(e, o.t), duration: 5000 })
   }
 
-  /** The records of the drafts' span as the service holds them now; none when it still cannot be asked. */
-  async function storedNow(drafts: readonly NewStoreRecord[]): Promise<StoreRecord[]> {
-    const starts = drafts.map((d) => d.start_time).sort()
+  /** The records of the new records' span as the service holds them now; none when it still cannot be asked. */
+  async function storedNow(newRecords: readonly NewStoreRecord[]): Promise<StoreRecord[]> {
+    const starts = newRecords.map((d) => d.start_time).sort()
     try {
       return await store.loadRecordsInRange(starts[0]!, starts[starts.length - 1]!)
     } catch (e) {
@@ -86,10 +86,10 @@ export function useHomeSave(o: HomeSaveOptions) {
   }
 
   /** After a save that got no answer (or met itself): what landed leaves the input with a notice, the rest stays for a retry. */
-  async function settleUnanswered(rows: readonly PreviewRow[], valid: readonly PreviewRow[], drafts: NewStoreRecord[], e: unknown) {
-    const found = await storedNow(drafts)
+  async function settleUnanswered(rows: readonly PreviewRow[], valid: readonly PreviewRow[], newRecords: NewStoreRecord[], e: unknown) {
+    const found = await storedNow(newRecords)
     o.onSaved(found)
-    const stored = valid.filter((_, i) => found.some((r) => isStoredAs(drafts[i]!, r)))
+    const stored = valid.filter((_, i) => found.some((r) => isStoredAs(newRecords[i]!, r)))
     if (stored.length < valid.length) showFailure(e)
     if (stored.length === 0) return
     o.removeStored(recordTextsStored(rows, stored))
@@ -113,19 +113,19 @@ export function useHomeSave(o: HomeSaveOptions) {
       await learnTags(valid)
 
       const todo = request.linkedTodoId === null ? undefined : o.todos().find((t) => t.id === request.linkedTodoId)
-      const drafts = recordsFromRows(valid, request, todo)
+      const newRecords = recordsFromRows(valid, request, todo)
       const day = o.dayRecords()
-      if (findOverlap(drafts, day.length > 0 ? day : store.records)) {
+      if (findOverlap(newRecords, day.length > 0 ? day : store.records)) {
         NotificationManager.showError(o.t('timeRecord.overlap.message'), o.t('timeRecord.overlap.title'))
         return false
       }
 
       let saved: StoreRecord[]
       try {
-        saved = await store.saveRecords(drafts)
+        saved = await store.saveRecords(newRecords)
       } catch (e) {
         // A 409 may be our own batch: a connection that dropped after storing it can be retried by the browser.
-        if (mayHaveBeenStored(e) || httpStatus(e) === 409) await settleUnanswered(rows, valid, drafts, e)
+        if (mayHaveBeenStored(e) || httpStatus(e) === 409) await settleUnanswered(rows, valid, newRecords, e)
         else showFailure(e)
         return false
       }

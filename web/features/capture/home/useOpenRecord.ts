@@ -89,9 +89,9 @@ export function useOpenRecord({ t, registry, onSaved }: OpenRecordOptions) {
     try {
       const zone = getUserTimezone()
       try {
-        const drafts = finishedRecords(open, end, registry(), zone)
-        if (drafts.length === 0) throw new Error(t('timeRecord.open.noRecord'))
-        onSaved(await store.saveRecords(drafts))
+        const newRecords = finishedRecords(open, end, registry(), zone)
+        if (newRecords.length === 0) throw new Error(t('timeRecord.open.noRecord'))
+        onSaved(await store.saveRecords(newRecords))
       } catch (e) {
         console.error('Error finishing the running record:', loggable(e))
         NotificationManager.showError(apiErrorText(e, t('timeRecord.open.finishFailed')))

@@ -1,4 +1,4 @@
-// Turns quick-input text into record drafts. Every clock time is read in the user's zone on a base day
+// Turns quick-input text into parsed records. Every clock time is read in the user's zone on a base day
 // the caller names; only the duration forms (「学习2小时」) start at the current instant.
 import { getUserTimezone } from '@/core/time/userTimezone'
 import { formatDuration, formatTime, resolveBaseDay } from './timeParserClock'
@@ -66,7 +66,7 @@ function parseOnDay(original: string, start: ParserDay): ParsedRecord {
   return { ...none, content: text, error: PARSE_ERRORS.unrecognised }
 }
 
-/** One record text (its lines joined by line feeds) as a record draft. */
+/** One record text (its lines joined by line feeds) as a parsed record. */
 export function parseTimeRecord(text: string, base?: BaseDay, zone: string = getUserTimezone()): ParsedRecord {
   return parseOnDay(text, resolveBaseDay(base, zone))
 }

@@ -45,7 +45,7 @@ const page = (records: ApiTimeRecord[], pages = 1) => ({
   success: true,
   data: { records, pagination: { total: records.length, pages } },
 })
-const draft = (start_time: string, end_time: string, extra: Partial<NewStoreRecord> = {}): NewStoreRecord => ({
+const newRecord = (start_time: string, end_time: string, extra: Partial<NewStoreRecord> = {}): NewStoreRecord => ({
   start_time, end_time, content: '读书', tags: ['学习'], hierarchicalTags: [{ primary: '学习', full: '学习' }],
   original_text: '09:00-10:00 读书 #学习', images: [], rating: 0, todo_id: null, created_at: start_time, ...extra,
 })
@@ -109,7 +109,7 @@ describe('stale answers', () => {
     const held = holdRequests()
     const reload = store.fetchRecordsByDateRange('2025-01-01', '2025-12-31', 2025)
     await settle()
-    const save = store.saveRecords([draft('2025-05-02T01:00:00Z', '2025-05-02T02:00:00Z')])
+    const save = store.saveRecords([newRecord('2025-05-02T01:00:00Z', '2025-05-02T02:00:00Z')])
     await settle()
     held[1]!.answer(201, { success: true, data: { records: [wire('2025-05-02T01:00:00Z', 60)] } })
     await save
@@ -196,7 +196,7 @@ describe('saving a batch', () => {
 
     const saved = [wire('2024-12-01T00:00:00Z'), wire('2026-01-01T00:00:00Z')]
     const sent = answerWith(apiClient, () => ({ status: 201, data: { success: true, data: { records: saved } } }))
-    const result = await store.saveRecords([draft('x', 'y'), draft('x', 'y', { capture_location: null })])
+    const result = await store.saveRecords([newRecord('x', 'y'), newRecord('x', 'y', { capture_location: null })])
 
     expect(sent[0]).toMatchObject({ method: 'POST', url: '/records/batch' })
     expect(sent[0]!.data).toEqual([
@@ -220,14 +220,14 @@ describe('saving a batch', () => {
     const store = useTimeRecordStore()
     const created = wire('2025-02-01T01:00:00Z')
     answerWith(apiClient, () => ({ status: 201, data: { success: true, data: shape(created) } }))
-    expect((await store.saveRecords([draft('a', 'b')])).map((r) => r.id)).toEqual([created.id])
+    expect((await store.saveRecords([newRecord('a', 'b')])).map((r) => r.id)).toEqual([created.id])
   })
 
   it('passes a 409 on with its status and body and shows the service text', async () => {
     const store = useTimeRecordStore()
     const body = { success: false, message: '该时间段与已有记录重叠，请调整时间' }
     answerWith(apiClient, () => ({ status: 409, data: body }))
-    const failure = await store.saveRecords([draft('a', 'b')]).catch((e: unknown) => e)
+    const failure = await store.saveRecords([newRecord('a', 'b')]).catch((e: unknown) => e)
     expect(failure).toMatchObject({ response: { status: 409, data: body } })
     expect(store.error).toBe(body.message)
     expect(store.records).toEqual([])
@@ -236,10 +236,10 @@ describe('saving a batch', () => {
   it('fails an answer without success with its error, else the fixed text', async () => {
     const store = useTimeRecordStore()
     answerWith(apiClient, () => ({ status: 200, data: { success: false } }))
-    await expect(store.saveRecords([draft('a', 'b')])).rejects.toThrow('保存记录失败')
+    await expect(store.saveRecords([newRecord('a', 'b')])).rejects.toThrow('保存记录失败')
     const generation = store.loadGeneration
     answerWith(apiClient, () => ({ status: 200, data: { success: false, error: '配额已满' } }))
-    await expect(store.saveRecords([draft('a', 'b')])).rejects.toThrow('配额已满')
+    await expect(store.saveRecords([newRecord('a', 'b')])).rejects.toThrow('配额已满')
     expect(store.loadGeneration).toBe(generation)
   })
 })

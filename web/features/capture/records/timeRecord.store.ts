@@ -15,7 +15,7 @@ import { onAccountChange } from '@/core/stores/accountChange'
 import { useAuthStore } from '@/core/stores/auth'
 import { yearBounds } from '@/core/time/periodBounds'
 import { getUserTimezone } from '@/core/time/userTimezone'
-import { createdRecords, recordApi } from './recordApi'
+import { createdRecords, recordStoreApi } from './recordStoreApi'
 import { locationForNewRecords, type LocationSnapshot } from './recordLocation'
 import { rangeOf, sortNewestFirst, startDate, startsWithin, type InstantRange } from './recordOrder'
 import { fromWire, toCreateBody, toUpdateBody, type NewStoreRecord, type RecordChanges, type StoreRecord } from './recordWire'
@@ -68,7 +68,7 @@ export const useTimeRecordStore = defineStore('timeRecord', () => {
   const loadKey = () => JSON.stringify([getToken(AUTH_TOKEN), getUserTimezone(), generation.value])
 
   const rangeLoad = createRangeLoader<ApiTimeRecord, string>((query, key) =>
-    key === loadKey() ? recordApi.page(query) : Promise.reject(new StaleRecordLoad()),
+    key === loadKey() ? recordStoreApi.page(query) : Promise.reject(new StaleRecordLoad()),
   )
 
   const todayRecords = computed(() => {
@@ -115,11 +115,11 @@ export const useTimeRecordStore = defineStore('timeRecord', () => {
       const key = loadKey()
       const current = () => mine === replaceTicket && key === loadKey()
       try {
-        const first = pageOf(await recordApi.page({ limit: PAGE_SIZE, page: 1 }), '获取记录失败')
+        const first = pageOf(await recordStoreApi.page({ limit: PAGE_SIZE, page: 1 }), '获取记录失败')
         const all = [...first.records]
         const pages = first.pagination?.pages ?? 1
         const rest = []
-        for (let page = 2; page <= pages; page++) rest.push(recordApi.page({ limit: PAGE_SIZE, page }))
+        for (let page = 2; page <= pages; page++) rest.push(recordStoreApi.page({ limit: PAGE_SIZE, page }))
         // Every page must arrive: a page left out would look like records that do not exist.
         for (const answer of await Promise.all(rest)) all.push(...pageOf(answer, '获取记录失败').records)
         if (!current()) return
@@ -139,7 +139,7 @@ export const useTimeRecordStore = defineStore('timeRecord', () => {
       const key = loadKey()
       const current = () => mine === replaceTicket && key === loadKey()
       try {
-        const page = pageOf(await recordApi.page({ limit: PAGE_SIZE, page: 1 }), '获取记录失败')
+        const page = pageOf(await recordStoreApi.page({ limit: PAGE_SIZE, page: 1 }), '获取记录失败')
         if (!current()) return
         const zone = getUserTimezone()
         const today = startDate({ start_time: new Date().toISOString() }, zone)
@@ -200,7 +200,7 @@ export const useTimeRecordStore = defineStore('timeRecord', () => {
       // Appended pages belong to the latest replacing load; a newer one drops them.
       const mine = append ? replaceTicket : ++replaceTicket
       try {
-        const body = pageOf(await recordApi.page({ startDate: start, endDate: end, limit, page }), '获取记录失败')
+        const body = pageOf(await recordStoreApi.page({ startDate: start, endDate: end, limit, page }), '获取记录失败')
         if (key !== loadKey() || mine !== replaceTicket) throw new StaleRecordLoad()
         const got = body.records.map(fromWire)
         records.value = sortNewestFirst(append ? [...records.value, ...got] : got)
@@ -221,7 +221,7 @@ export const useTimeRecordStore = defineStore('timeRecord', () => {
     run(async () => {
       const location = await snapshot()
       try {
-        const answer = await recordApi.createBatch(list.map((r) => toCreateBody(r, location)))
+        const answer = await recordStoreApi.createBatch(list.map((r) => toCreateBody(r, location)))
         if (answer?.success !== true) throw new ApiFailure(answer?.error || '保存记录失败', { status: 200, data: answer })
         invalidateRecordLoads()
         const saved = sortNewestFirst(createdRecords(answer.data).map(fromWire))
@@ -247,7 +247,7 @@ export const useTimeRecordStore = defineStore('timeRecord', () => {
         if (location) body.captureLocation = location
       }
       try {
-        const answer = await recordApi.update(id, body)
+        const answer = await recordStoreApi.update(id, body)
         const wire = answer?.success === true ? answer.data?.record : undefined
         if (!wire) throw new ApiFailure(answer?.error || '更新记录失败', { status: 200, data: answer })
         invalidateRecordLoads()
@@ -263,7 +263,7 @@ export const useTimeRecordStore = defineStore('timeRecord', () => {
   const deleteRecord = (id: number) =>
     run(async () => {
       try {
-        const answer = await recordApi.remove(id)
+        const answer = await recordStoreApi.remove(id)
         if (answer?.success !== true) throw new ApiFailure(answer?.error || '删除记录失败', { status: 200, data: answer })
         invalidateRecordLoads()
         records.value = records.value.filter((r) => r.id !== id)

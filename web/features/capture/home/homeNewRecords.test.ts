@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest'
 import { appI18n } from '@/core/i18n/appI18n'
 import { buildPreviewRows } from './homePreview'
-import { findOverlap, recordsFromRows, type SaveRequest } from './homeRecordDrafts'
+import { findOverlap, recordsFromRows, type SaveRequest } from './homeNewRecords'
 
 const t = (key: string, params?: Record<string, unknown>) => appI18n.global.t(key, params ?? {})
 const request: SaveRequest = { text: '', images: [{ path: '/uploads/a.jpg', name: 'a.jpg', size: 1 }], rating: 3, linkedTodoId: null }

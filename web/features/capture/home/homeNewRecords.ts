@@ -62,19 +62,19 @@ interface Span {
   end_time: string
 }
 
-/** Whether a stored record is this draft: same start, end and content (after a save that got no answer). */
-export function isStoredAs(draft: Span & { content: string }, stored: Span & { content: string }): boolean {
+/** Whether a stored record is this new one: same start, end and content (after a save that got no answer). */
+export function isStoredAs(record: Span & { content: string }, stored: Span & { content: string }): boolean {
   return (
-    parseTimeValue(draft.start_time) === parseTimeValue(stored.start_time) &&
-    parseTimeValue(draft.end_time) === parseTimeValue(stored.end_time) &&
-    draft.content === stored.content
+    parseTimeValue(record.start_time) === parseTimeValue(stored.start_time) &&
+    parseTimeValue(record.end_time) === parseTimeValue(stored.end_time) &&
+    record.content === stored.content
   )
 }
 
 /** The first held record a new one overlaps (touching ends do not count), or undefined. */
-export function findOverlap<T extends Span>(drafts: readonly Span[], held: readonly T[]): T | undefined {
-  for (const draft of drafts) {
-    const [start, end] = [parseTimeValue(draft.start_time), parseTimeValue(draft.end_time)]
+export function findOverlap<T extends Span>(added: readonly Span[], held: readonly T[]): T | undefined {
+  for (const record of added) {
+    const [start, end] = [parseTimeValue(record.start_time), parseTimeValue(record.end_time)]
     const hit = held.find((r) => start < parseTimeValue(r.end_time) && end > parseTimeValue(r.start_time))
     if (hit) return hit
   }

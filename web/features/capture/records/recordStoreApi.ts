@@ -18,7 +18,7 @@ export function createdRecords(data: unknown): ApiTimeRecord[] {
   return inner && typeof inner === 'object' ? [inner as ApiTimeRecord] : []
 }
 
-export const recordApi = {
+export const recordStoreApi = {
   page: (query: RecordsPageQuery | ListQuery): Promise<ApiEnvelope<RecordsPage>> => recordsApi.getRecords({ ...query }),
   createBatch: (bodies: RecordBody[]): Promise<ApiEnvelope> => recordsApi.createRecords(bodies as unknown as RecordBody),
   update: (id: number, body: RecordBody): Promise<ApiEnvelope<{ record?: ApiTimeRecord }>> =>
