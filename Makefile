@@ -14,7 +14,7 @@ APT_PACKAGES := build-essential cmake pkg-config libgtk-3-dev libwebkit2gtk-4.1-
   libbrotli-dev nlohmann-json3-dev libgtest-dev googletest xvfb xauth xdotool x11-utils chromium \
   fonts-noto-cjk fonts-noto-color-emoji dbus-x11 at-spi2-core curl
 
-.PHONY: run test deps apt-deps npm-deps web shell test-cpp test-unit test-e2e devservice clean
+.PHONY: run test deps apt-deps npm-deps web shell lint test-cpp test-unit test-e2e devservice clean
 
 deps: apt-deps npm-deps
 
@@ -46,7 +46,10 @@ run: deps shell
 	@./devservice/with-devservice.sh $(BUILD_DIR)/shell/velquora
 
 test: deps shell
-	$(MAKE) --no-print-directory test-cpp test-unit test-e2e
+	$(MAKE) --no-print-directory lint test-cpp test-unit test-e2e
+
+lint: npm-deps
+	npx eslint web devservice e2e bench *.ts eslint.config.js
 
 test-cpp:
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

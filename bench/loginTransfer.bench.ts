@@ -27,7 +27,9 @@ async function untilServed(url: string, server: ChildProcess): Promise<void> {
     try {
       const response = await fetch(url)
       if (response.ok && (await response.text()) === entry) return
-    } catch {}
+    } catch {
+      // not serving yet
+    }
     if (Date.now() > deadline) throw new Error(`${url} was not served`)
     await new Promise((resolve) => setTimeout(resolve, 200))
   }

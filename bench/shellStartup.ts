@@ -36,12 +36,16 @@ async function stop(child: ChildProcess, tree: number[]): Promise<void> {
   // The child leads its own process group, which WebKit's helper processes join.
   try {
     process.kill(-child.pid!, 'SIGTERM')
-  } catch {}
+  } catch {
+    // already gone
+  }
   const done = await Promise.race([exited(child).then(() => true), sleep(5_000).then(() => false)])
   if (!done) {
     try {
       process.kill(-child.pid!, 'SIGKILL')
-    } catch {}
+    } catch {
+      // already gone
+    }
     await exited(child)
   }
   // The next run must not meet a helper of this one (or a running instance, for the single-instance shell).

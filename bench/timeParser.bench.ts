@@ -3,7 +3,7 @@
 import { readFileSync } from 'node:fs'
 import { fileURLToPath } from 'node:url'
 import * as chrono from 'chrono-node'
-import { parseTimeRecord } from '../web/features/capture/timeParser'
+import { parseTimeRecord } from '../web/features/capture/parser/timeParser'
 
 const ZONE = 'Asia/Shanghai'
 const BASE_DAY = '2026-10-19'

@@ -1,5 +1,5 @@
-import { expect, test, type Page } from '@playwright/test'
-import { freshAccountSession, SERVICE } from './support/devService'
+import { expect, test, type APIRequestContext, type Page } from '@playwright/test'
+import { freshAccountSession, injectFault, SERVICE } from './support/devService'
 
 // A past day of its own, so the test does not depend on the hour it runs at.
 const DAY = '2026-03-10'
@@ -105,4 +105,67 @@ test('a save the service fails keeps the typed text, also across a reload', asyn
   await page.reload()
   await expect(dayRecords(page)).toHaveCount(3)
   await expect(input(page)).toHaveValue('')
+})
+
+/** The contents of the records the service holds for a Beijing day. */
+async function storedContents(request: APIRequestContext, token: string, day: string): Promise<string[]> {
+  const answer = await request.get(`${SERVICE}/api/records?startDate=${day}&endDate=${day}`, { headers: { Authorization: `Bearer ${token}` } })
+  const body = (await answer.json()) as { data: { records: Array<{ content: string; startTime: string }> } }
+  return body.data.records.map((r) => r.content).sort()
+}
+
+test('text typed while a slow save is pending stays; the refused line keeps its error', async ({ page, request }) => {
+  await openHome(page, (await freshAccountSession(request, 'capture')).token)
+  await injectFault(request, { method: 'POST', path: '/records/batch', delayMs: 3000 })
+  await input(page).fill('08:00-09:00 晨跑\n25小时 学习')
+  await input(page).press('Enter')
+  await expect(page.getByTestId('memo-save')).toBeDisabled()
+
+  await input(page).press('Control+End')
+  await input(page).press('Shift+Enter')
+  await input(page).pressSequentially('10:00-11:00 开会')
+  await expect(page.getByText('成功保存 1 条记录！')).toBeVisible({ timeout: 10_000 })
+  await expect(input(page)).toHaveValue('25小时 学习\n10:00-11:00 开会')
+  await expect(page.getByTestId('preview-row').first()).toContainText('时长不能超过24小时')
+  await expect(dayRecords(page)).toHaveCount(1)
+})
+
+test('a batch stored but answered with a dropped connection is not stored again by the retry', async ({ page, request }) => {
+  const token = (await freshAccountSession(request, 'capture')).token
+  await openHome(page, token)
+  await injectFault(request, { method: 'POST', path: '/records/batch', delayMs: 1500, dropAnswer: true })
+  await input(page).fill('08:00-09:00 晨跑\n09:30-10:30 读书')
+  await input(page).press('Enter')
+  // Typed while the lost batch is on its way.
+  await input(page).press('Control+End')
+  await input(page).press('Shift+Enter')
+  await input(page).pressSequentially('11:00-11:30 写作')
+
+  await expect(page.getByText('网络中断前已保存 2 条记录')).toBeVisible({ timeout: 10_000 })
+  await expect(input(page)).toHaveValue('11:00-11:30 写作')
+  await expect(dayRecords(page)).toHaveCount(2)
+
+  await input(page).press('Enter')
+  await expect(page.getByText('成功保存 1 条记录！')).toBeVisible()
+  await expect(input(page)).toHaveValue('')
+  expect(await storedContents(request, token, DAY)).toEqual(['写作', '晨跑', '读书'])
+})
+
+test('a page left open past midnight saves on the new day', async ({ page, request }) => {
+  const token = (await freshAccountSession(request, 'capture')).token
+  await page.clock.install({ time: new Date('2026-03-10T23:59:00+08:00') })
+  await page.goto(`/app?token=${encodeURIComponent(token)}&source=ios`)
+  await expect(page).toHaveURL('/app')
+  const title = page.getByTestId('day-list').locator('h2')
+  await expect(title).toContainText('10')
+  await expect(page.getByTestId('day-list')).toContainText('这一天还没有记录')
+
+  await page.clock.fastForward('02:00')
+  await expect(title).toContainText('11')
+  await input(page).fill('00:10-00:40 看书')
+  await input(page).press('Enter')
+  await expect(page.getByText('成功保存 1 条记录！')).toBeVisible()
+  await expect(dayRecords(page)).toHaveCount(1)
+  expect(await storedContents(request, token, '2026-03-11')).toEqual(['看书'])
+  expect(await storedContents(request, token, '2026-03-10')).toEqual([])
 })

@@ -1,5 +1,5 @@
 import { expect, test, type Page } from '@playwright/test'
-import { demoSession, freshAccountSession, SERVICE, type Session } from './support/devService'
+import { demoSession, freshAccountSession, type Session } from './support/devService'
 
 async function handOff(page: Page, session: Session, path: string): Promise<void> {
   await page.goto(`${path}?token=${encodeURIComponent(session.token)}&source=ios`)

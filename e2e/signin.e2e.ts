@@ -1,5 +1,5 @@
 import { expect, test, type Page } from '@playwright/test'
-import { DEMO, freshEmail, injectFault, mailedCode, SERVICE, solveCaptcha, type Fault } from './support/devService'
+import { DEMO, freshEmail, injectFault, mailedCode, SERVICE, solveCaptcha } from './support/devService'
 
 /** Reads the arithmetic question out of the captcha image, whatever the service's captcha mode. */
 async function captchaAnswer(page: Page): Promise<string> {

@@ -2,7 +2,7 @@ import Fastify, { type FastifyInstance, type FastifyServerOptions } from 'fastif
 import { cors } from './cors'
 import { failure } from './envelope'
 import { errorHandler, installJsonParser } from './errors'
-import { faultHook } from './faults'
+import { dropAnswerHook, faultHook } from './faults'
 import { hostGuard } from './hostGuard'
 import { requestLogHook } from './requestLog'
 import { accountRoutes } from './routes/account'
@@ -44,6 +44,7 @@ export function buildApp(state: State, options: AppOptions = {}): FastifyInstanc
   app.addHook('onRequest', hostGuard(options.port ?? 3000))
   app.addHook('onRequest', cors)
   app.addHook('onRequest', faultHook(state))
+  app.addHook('onSend', dropAnswerHook())
   app.addHook('onResponse', requestLogHook(state))
   app.setErrorHandler(errorHandler)
   app.setNotFoundHandler((_req, reply) => reply.code(404).send(failure('接口不存在')))

@@ -23,6 +23,8 @@ export function takeFault(state: State, method: string, path: string): Fault | u
   return fault
 }
 
+const dropped = new WeakSet<FastifyRequest>()
+
 export function faultHook(state: State) {
   return async (req: FastifyRequest, reply: FastifyReply) => {
     // Preflights pass, so that the page sees the injected answer itself.
@@ -32,7 +34,17 @@ export function faultHook(state: State) {
     const fault = takeFault(state, req.method, path)
     if (!fault) return
     if (fault.delayMs) await new Promise(resolve => setTimeout(resolve, fault.delayMs))
+    if (fault.dropAnswer) dropped.add(req)
     if (fault.status === undefined) return
     return reply.code(fault.status).send(fault.body ?? failure(`开发服务注入的故障（${fault.status}）`))
+  }
+}
+
+/** Closes the connection of a request whose fault drops the answer, once its route has done its work. */
+export function dropAnswerHook() {
+  return async (req: FastifyRequest, reply: FastifyReply) => {
+    if (!dropped.has(req)) return
+    reply.hijack()
+    reply.raw.destroy()
   }
 }

@@ -1,6 +1,6 @@
 import { parseTagPath } from './records/tagPath'
 import { hashPasswordSync } from './secrets'
-import type { State, TimeRecord } from './state'
+import type { Announcement, TimeRecord, User } from './model'
 import { DEFAULT_ZONE, addDays, dateInZone, wallToInstant } from './zoneTime'
 
 export const DEMO_EMAIL = 'demo@velquora.test'
@@ -38,7 +38,18 @@ function minuteOf(hhmm: string): number {
   return h! * 60 + m!
 }
 
-export function seed(state: State): void {
+/** What seeding fills: the state, seen without the state module, which calls the seed on every reset. */
+export interface SeedTarget {
+  readonly demoPassword: string
+  now(): number
+  nextId(kind: 'user' | 'record'): number
+  users: Map<number, User>
+  records: Map<number, TimeRecord>
+  announcements: Announcement[]
+  communityUnread: Map<number, number>
+}
+
+export function seed(state: SeedTarget): void {
   const now = state.now()
   const today = dateInZone(now, DEFAULT_ZONE)
   const demo = {

@@ -25,6 +25,7 @@ export interface CallOptions {
 
 export interface Answer {
   status: number
+  // eslint-disable-next-line @typescript-eslint/no-explicit-any -- tests read the answers of every route's shape
   body: { success: boolean; data?: any; message?: string; error?: string; code?: string }
   headers: Record<string, unknown>
 }

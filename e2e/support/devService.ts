@@ -15,6 +15,7 @@ export interface Fault {
   status?: number
   body?: unknown
   delayMs?: number
+  dropAnswer?: boolean
   times?: number
 }
 

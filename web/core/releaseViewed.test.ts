@@ -4,7 +4,7 @@ import { isReleaseViewed, markReleaseViewed, shouldOfferWhatsNew } from './relea
 
 function memoryStorage(entries: Record<string, string> = {}) {
   const map = new Map(Object.entries(entries))
-  return { getItem: (k: string) => map.get(k) ?? null, setItem: (k: string, v: string) => void map.set(k, v), map }
+  return { get: (k: string) => map.get(k) ?? null, set: (k: string, v: string) => Boolean(map.set(k, v)), map }
 }
 
 describe('shouldOfferWhatsNew', () => {

@@ -1,4 +1,4 @@
-import type { HierarchicalTag, TimeRecord } from '../state'
+import type { HierarchicalTag, TimeRecord } from '../model'
 import { parseInstant } from '../zoneTime'
 
 export type RecordFields = Omit<TimeRecord, 'id' | 'userId' | 'createdAt' | 'updatedAt'>
@@ -108,8 +108,13 @@ export function parseRecordPatch(body: unknown): Parsed<Partial<RecordFields>> {
   return { value: patch as Partial<RecordFields> }
 }
 
+// A longer span is a slip of the keyboard, and stored it would overlap every record for years after it.
+const SPAN_MAX_MS = 24 * 3600_000
+
 export function checkSpan(startTime: string, endTime: string): string | null {
-  return Date.parse(endTime) > Date.parse(startTime) ? null : '结束时间必须晚于开始时间'
+  const ms = Date.parse(endTime) - Date.parse(startTime)
+  if (!(ms > 0)) return '结束时间必须晚于开始时间'
+  return ms > SPAN_MAX_MS ? '时长不能超过24小时' : null
 }
 
 export function parseNewRecord(body: unknown): Parsed<RecordFields> {

@@ -1,4 +1,4 @@
-import type { State, TimeRecord } from '../state'
+import type { TimeRecord } from '../model'
 import { type Indexed, Timeline, indexed } from './timeline'
 
 const EMPTY = new Timeline()
@@ -55,6 +55,6 @@ export class RecordTable extends Map<number, TimeRecord> {
 }
 
 /** The state's records, kept with a time index per user. */
-export function recordTable(state: State): RecordTable {
+export function recordTable(state: { records: RecordTable }): RecordTable {
   return state.records
 }

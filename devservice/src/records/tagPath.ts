@@ -1,4 +1,4 @@
-import type { HierarchicalTag, TimeRecord } from '../state'
+import type { HierarchicalTag, TimeRecord } from '../model'
 
 export function parseTagPath(path: string): HierarchicalTag | null {
   const levels = path.split('/').map(l => l.trim()).filter(l => l !== '')

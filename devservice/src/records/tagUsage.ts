@@ -1,4 +1,4 @@
-import type { TimeRecord } from '../state'
+import type { TimeRecord } from '../model'
 import { recordTagList } from './tagPath'
 
 export interface TagUse { tag: string; count: number; lastUsedAt: string }

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import type { TimeRecord } from '../state'
+import type { TimeRecord } from '../model'
 import { Timeline, indexed } from './timeline'
 
 const at = (hhmm: string) => Date.parse(`2025-03-11T${hhmm}:00Z`)

@@ -1,4 +1,4 @@
-import type { TimeRecord } from '../state'
+import type { TimeRecord } from '../model'
 
 /** A stored record with its span parsed once. */
 export interface Indexed {

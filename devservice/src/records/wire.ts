@@ -1,4 +1,4 @@
-import type { TimeRecord } from '../state'
+import type { TimeRecord } from '../model'
 import type { Indexed } from './timeline'
 
 export type WireRecord = TimeRecord & { duration: number }

@@ -69,6 +69,18 @@ describe('injected faults', () => {
     expect(t.state.faults).toEqual([])
   })
 
+  // The dropped connection itself shows only on a real socket (the capture end-to-end test meets it).
+  it('lets a request whose answer is dropped do its work', async () => {
+    const t = makeApp()
+    const made = await t.call('POST', '/__dev/faults', { body: { method: 'POST', path: '/records/batch', dropAnswer: true, times: 1 } })
+    expect(made.body.data).toMatchObject({ dropAnswer: true, remaining: 1 })
+    const body = [{ startTime: '2025-03-12T08:00:00+08:00', endTime: '2025-03-12T09:00:00+08:00', content: '写作' }]
+    await t.call('POST', '/api/records/batch', { token: t.demoToken, body })
+    expect(t.state.records.size).toBe(12)
+    expect(t.state.faults).toEqual([])
+    expect((await t.call('POST', '/api/records/batch', { token: t.demoToken, body })).status).toBe(409)
+  })
+
   it('keeps a fault without a count until the faults are deleted', async () => {
     const t = makeApp()
     await t.call('POST', '/__dev/faults', { body: { method: 'POST', path: '/records/batch', status: 500 } })

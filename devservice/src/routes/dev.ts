@@ -3,7 +3,7 @@ import { normalizeEmail } from '../accounts'
 import { ok } from '../envelope'
 import type { Fault, State } from '../state'
 
-interface FaultBody { method?: string; path: string; status?: number; body?: unknown; delayMs?: number; times?: number }
+interface FaultBody { method?: string; path: string; status?: number; body?: unknown; delayMs?: number; dropAnswer?: boolean; times?: number }
 
 const faultSchema = {
   type: 'object',
@@ -14,6 +14,7 @@ const faultSchema = {
     status: { type: 'integer', minimum: 100, maximum: 599 },
     body: {},
     delayMs: { type: 'integer', minimum: 0, maximum: 60_000 },
+    dropAnswer: { type: 'boolean' },
     times: { type: 'integer', minimum: 1 },
   },
 }
@@ -36,12 +37,13 @@ export const devRoutes: FastifyPluginAsync<{ state: State }> = async (app, { sta
   })
 
   app.post<{ Body: FaultBody }>('/__dev/faults', { schema: { body: faultSchema } }, async (req, reply) => {
-    const { method, path, status, body, delayMs, times } = req.body
+    const { method, path, status, body, delayMs, dropAnswer, times } = req.body
     const fault: Fault = { id: state.nextId('fault'), path, remaining: times ?? null }
     if (method) fault.method = method.toUpperCase()
     if (status !== undefined) fault.status = status
     if (body !== undefined) fault.body = body
     if (delayMs !== undefined) fault.delayMs = delayMs
+    if (dropAnswer) fault.dropAnswer = true
     state.faults.push(fault)
     reply.code(201)
     return ok(fault)

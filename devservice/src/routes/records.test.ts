@@ -87,6 +87,8 @@ describe('creating records', () => {
     ['a bare date', { endTime: '2025-03-12' }, '时间必须是带时区的 ISO 8601 时间，例如 2025-05-01T09:00:00+08:00'],
     ['an end before the start', { endTime: '2025-03-12T08:00:00+08:00' }, '结束时间必须晚于开始时间'],
     ['an end equal to the start', { endTime: '2025-03-12T09:00:00+08:00' }, '结束时间必须晚于开始时间'],
+    ['a span of 24 hours and a minute', { endTime: '2025-03-13T09:01:00+08:00' }, '时长不能超过24小时'],
+    ['a span of 99999 hours', { endTime: '2036-09-21T00:00:00+08:00' }, '时长不能超过24小时'],
     ['no end', { endTime: undefined }, '记录需要开始时间和结束时间'],
     ['a rating of 6', { rating: 6 }, '评分必须是0到5的整数'],
     ['tags that are a string', { tags: '工作' }, '标签格式不正确'],
@@ -137,6 +139,7 @@ describe('POST /records/batch', () => {
     ['records that overlap each other', [morning, span('2025-03-12T08:30:00+08:00', '2025-03-12T10:00:00+08:00')], 409, '第1条和第2条记录的时间重叠'],
     ['a record that overlaps a stored one', [morning, span('2025-03-11T09:00:00+08:00', '2025-03-11T10:00:00+08:00')], 409, '该时间段与已有记录重叠，请调整时间'],
     ['an invalid record', [morning, { ...late, endTime: 'soon' }], 400, '第2条记录：时间必须是带时区的 ISO 8601 时间，例如 2025-05-01T09:00:00+08:00'],
+    ['a span over 24 hours', [morning, span('2025-03-13T08:00:00+08:00', '2025-03-14T09:00:00+08:00')], 400, '第2条记录：时长不能超过24小时'],
     ['an object instead of a list', { records: [morning] }, 400, '请提交至少一条记录'],
     ['an empty list', [], 400, '请提交至少一条记录'],
   ])('stores nothing for %s', async (_name, body, status, message) => {
@@ -160,6 +163,7 @@ describe('changing and deleting records', () => {
   it.each([
     ['a span that overlaps the next record', { endTime: '2025-03-11T10:00:00+08:00' }, 409],
     ['an end before the stored start', { endTime: '2025-03-11T08:00:00+08:00' }, 400],
+    ['an end more than 24 hours after the start', { endTime: '2025-03-12T08:31:00+08:00' }, 400],
     ['a malformed field', { images: [1] }, 400],
   ])('refuses %s and keeps the record', async (_name, body, status) => {
     const t = makeApp()

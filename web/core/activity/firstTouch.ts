@@ -1,4 +1,6 @@
 // First-touch attribution: where the visit that brought this browser came from, kept for 90 days.
+import { localStore } from '@/core/storage/safeStorage'
+
 export const FIRST_TOUCH_KEY = 'bv_commercial_first_touch'
 export const FIRST_TOUCH_MAX_AGE_MS = 2160 * 3600 * 1000
 
@@ -61,20 +63,11 @@ function parseStored(text: string | null, now: number): FirstTouch | undefined {
 
 /** The stored first touch while it is valid; otherwise one captured from the current page and stored. */
 export function readFirstTouch(now = Date.now()): FirstTouch {
-  let stored: string | null = null
-  try {
-    stored = window.localStorage.getItem(FIRST_TOUCH_KEY)
-  } catch {
-    // unreadable storage: capture afresh
-  }
-  const valid = parseStored(stored, now)
+  const valid = parseStored(localStore.get(FIRST_TOUCH_KEY), now)
   if (valid) return valid
   const touch = captureFirstTouch(window.location.search, document.referrer, now)
-  try {
-    window.localStorage.setItem(FIRST_TOUCH_KEY, JSON.stringify(touch))
-  } catch {
-    // kept for this event only
-  }
+  // Refused by the browser, the touch is kept for this event only.
+  localStore.setJson(FIRST_TOUCH_KEY, touch)
   return touch
 }
 

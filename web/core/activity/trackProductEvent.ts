@@ -1,4 +1,5 @@
 import { getToken } from '@/core/session/tokenStorage'
+import { sessionStore } from '@/core/storage/safeStorage'
 import { AUTH_TOKEN } from '@/core/session/sessionKeys'
 import { attributionOf, readFirstTouch } from './firstTouch'
 import { enqueueProductEvent, type ProductEvent } from './productEventQueue'
@@ -28,14 +29,9 @@ function queuedWithin(key: string, windowMs: number): boolean {
 
 /** True when this tab already reported the key; marks it otherwise. Undefined when session storage fails. */
 function seenThisSession(key: string): boolean | undefined {
-  try {
-    const marker = `${SEEN_MARKER_PREFIX}${key}`
-    if (window.sessionStorage.getItem(marker) !== null) return true
-    window.sessionStorage.setItem(marker, '1')
-    return false
-  } catch {
-    return undefined
-  }
+  const marker = `${SEEN_MARKER_PREFIX}${key}`
+  if (sessionStore.get(marker) !== null) return true
+  return sessionStore.set(marker, '1') ? false : undefined
 }
 
 export function trackProductEvent(name: string, properties: Record<string, unknown> = {}, options: TrackOptions = {}): void {

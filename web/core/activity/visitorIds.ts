@@ -1,4 +1,6 @@
 // Anonymous ids of the product-usage events: a visitor per browser, a session per tab.
+import { localStore, sessionStore, type SafeStorage } from '@/core/storage/safeStorage'
+
 export const VISITOR_ID_KEY = 'bv_commercial_visitor_id'
 export const SESSION_ID_KEY = 'bv_commercial_session_id'
 
@@ -14,25 +16,19 @@ export function newUuid(): string {
 // Used when storage refuses: one id of each kind for the life of the page.
 const pageFallback: { visitor?: string; session?: string } = {}
 
-function storedId(storage: () => Storage, key: string, fallback: 'visitor' | 'session'): string {
-  try {
-    const store = storage()
-    const found = store.getItem(key)
-    if (found) return found
-    const made = newUuid()
-    store.setItem(key, made)
-    return made
-  } catch {
-    return (pageFallback[fallback] ??= newUuid())
-  }
+function storedId(store: SafeStorage, key: string, fallback: 'visitor' | 'session'): string {
+  const found = store.get(key)
+  if (found) return found
+  const made = newUuid()
+  return store.set(key, made) ? made : (pageFallback[fallback] ??= made)
 }
 
 export function visitorId(): string {
-  return storedId(() => window.localStorage, VISITOR_ID_KEY, 'visitor')
+  return storedId(localStore, VISITOR_ID_KEY, 'visitor')
 }
 
 export function sessionId(): string {
-  return storedId(() => window.sessionStorage, SESSION_ID_KEY, 'session')
+  return storedId(sessionStore, SESSION_ID_KEY, 'session')
 }
 
 export function resetVisitorIdsForTests(): void {

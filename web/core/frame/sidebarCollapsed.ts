@@ -1,19 +1,13 @@
 // The sidebar's collapsed state as stored: "1" collapsed, "0" expanded; anything else collapsed.
+import { localStore } from '@/core/storage/safeStorage'
 
 export const SIDEBAR_COLLAPSED_KEY = 'brevana-sidebar-collapsed'
 
 export function readSidebarCollapsed(): boolean {
-  try {
-    return localStorage.getItem(SIDEBAR_COLLAPSED_KEY) !== '0'
-  } catch {
-    return true
-  }
+  return localStore.get(SIDEBAR_COLLAPSED_KEY) !== '0'
 }
 
+/** Refused by the browser, the state lasts for this page. */
 export function writeSidebarCollapsed(collapsed: boolean): void {
-  try {
-    localStorage.setItem(SIDEBAR_COLLAPSED_KEY, collapsed ? '1' : '0')
-  } catch {
-    // the state lasts for this page
-  }
+  localStore.set(SIDEBAR_COLLAPSED_KEY, collapsed ? '1' : '0')
 }

@@ -1,5 +1,6 @@
 // The user-chosen look of the sidebar, applied as `data-sidebar-style` on the document element.
 import { readonly, ref } from 'vue'
+import { localStore } from '@/core/storage/safeStorage'
 
 export const SIDEBAR_STYLE_KEY = 'brevana-sidebar-style'
 
@@ -32,13 +33,7 @@ function apply(key: SidebarStyleKey): void {
 export function initSidebarStyle(): void {
   if (initialised) return
   initialised = true
-  let stored: string | null = null
-  try {
-    stored = localStorage.getItem(SIDEBAR_STYLE_KEY)
-  } catch {
-    // unreadable storage: the default style
-  }
-  current.value = normalizeSidebarStyle(stored)
+  current.value = normalizeSidebarStyle(localStore.get(SIDEBAR_STYLE_KEY))
   apply(current.value)
 }
 
@@ -46,11 +41,8 @@ export function setSidebarStyle(key: string): void {
   const next = normalizeSidebarStyle(key)
   if (next === current.value) return
   current.value = next
-  try {
-    localStorage.setItem(SIDEBAR_STYLE_KEY, next)
-  } catch {
-    // the style lasts for this page
-  }
+  // Refused by the browser, the style lasts for this page.
+  localStore.set(SIDEBAR_STYLE_KEY, next)
   apply(next)
 }
 

@@ -1,6 +1,7 @@
 // Whether the main workspaces sit at the left of the content area or in its centre, applied as
 // `data-workspace-alignment` on the document element.
 import { readonly, ref } from 'vue'
+import { localStore } from '@/core/storage/safeStorage'
 
 export const WORKSPACE_ALIGNMENT_KEY = 'brevana-workspace-alignment'
 
@@ -16,25 +17,14 @@ function apply(value: WorkspaceAlignment): void {
 function init(): void {
   if (initialised) return
   initialised = true
-  let stored: string | null = null
-  try {
-    stored = localStorage.getItem(WORKSPACE_ALIGNMENT_KEY)
-  } catch {
-    // unreadable storage: the default alignment
-  }
-  alignment.value = stored === 'center' ? 'center' : 'left'
+  alignment.value = localStore.get(WORKSPACE_ALIGNMENT_KEY) === 'center' ? 'center' : 'left'
   apply(alignment.value)
 }
 
 export function applyAlignment(value: unknown): { applied: boolean; persisted: boolean } {
   init()
   if (value !== 'left' && value !== 'center') return { applied: false, persisted: false }
-  let persisted = true
-  try {
-    localStorage.setItem(WORKSPACE_ALIGNMENT_KEY, value)
-  } catch {
-    persisted = false
-  }
+  const persisted = localStore.set(WORKSPACE_ALIGNMENT_KEY, value)
   alignment.value = value
   apply(value)
   return { applied: true, persisted }

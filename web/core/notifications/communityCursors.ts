@@ -1,4 +1,6 @@
 // Read cursors of the community's three kinds, per user, in browser storage.
+import { localStore } from '@/core/storage/safeStorage'
+
 export const COMMUNITY_KINDS = ['discussion', 'suggestion', 'messages'] as const
 export type CommunityKind = (typeof COMMUNITY_KINDS)[number]
 export type CommunityCursors = Partial<Record<CommunityKind, string>>
@@ -18,25 +20,18 @@ export function seenKey(userId: number | string): string {
 
 export function loadCursors(userId: number | string): CommunityCursors {
   const cursors: CommunityCursors = {}
-  try {
-    const parsed: unknown = JSON.parse(window.localStorage.getItem(seenKey(userId)) ?? '{}')
-    if (typeof parsed !== 'object' || parsed === null) return cursors
-    for (const kind of COMMUNITY_KINDS) {
-      const value = (parsed as Record<string, unknown>)[kind]
-      if (isValidCursor(value)) cursors[kind] = value
-    }
-  } catch {
-    // unreadable: no cursors
+  const parsed = localStore.getJson(seenKey(userId))
+  if (typeof parsed !== 'object' || parsed === null) return cursors
+  for (const kind of COMMUNITY_KINDS) {
+    const value = (parsed as Record<string, unknown>)[kind]
+    if (isValidCursor(value)) cursors[kind] = value
   }
   return cursors
 }
 
+/** A refused write is ignored: the cursors are asked for again at the next load. */
 export function storeCursors(userId: number | string, cursors: CommunityCursors): void {
-  try {
-    window.localStorage.setItem(seenKey(userId), JSON.stringify(cursors))
-  } catch {
-    // storage failures are ignored
-  }
+  localStore.setJson(seenKey(userId), cursors)
 }
 
 /** A comparable text of a cursor set, to notice changes made while a request was out. */

@@ -1,3 +1,4 @@
+import { localStore } from '@/core/storage/safeStorage'
 import type { ReminderSettings, TodoReminderSettings } from './reminderSchedule'
 
 export const REMINDER_SETTINGS_KEY = 'bv_reminder_settings'
@@ -7,21 +8,9 @@ export const DISMISSED_KEY = 'bv_reminder_dismissed'
 export const DEFAULT_REMINDER_SETTINGS: ReminderSettings = { enabled: true, noon: true, night: true }
 export const DEFAULT_TODO_REMINDER_SETTINGS: TodoReminderSettings = { enabled: true, nightCheck: true, morningCheck: true }
 
-function readJson(key: string): unknown {
-  try {
-    return JSON.parse(window.localStorage.getItem(key) ?? 'null')
-  } catch {
-    return null
-  }
-}
-
-function writeJson(key: string, value: unknown): void {
-  try {
-    window.localStorage.setItem(key, JSON.stringify(value))
-  } catch {
-    // storage failures are ignored
-  }
-}
+const readJson = (key: string) => localStore.getJson(key)
+// A refused write is ignored: the settings then last for this page.
+const writeJson = (key: string, value: unknown) => void localStore.setJson(key, value)
 
 /** Stored switches merged over the defaults; only booleans are taken. */
 function mergeSettings<T extends object>(defaults: T, stored: unknown): T {

@@ -4,6 +4,7 @@
 import { effectScope, ref, watch, type EffectScope } from 'vue'
 import { notificationsApi, type Announcement } from '@/core/api/services/notificationsApi'
 import { useAuthStore } from '@/core/stores/auth'
+import { localStore } from '@/core/storage/safeStorage'
 import { communityActivityApi } from './communityActivityApi'
 import {
   COMMUNITY_KINDS,
@@ -120,11 +121,8 @@ async function markNoticeRead(id: number): Promise<void> {
     readLocally.add(id)
     notifications.value = notifications.value.map((n) => (n.id === id ? { ...n, isRead: true } : n))
     unreadCount.value = Math.max(0, unreadCount.value - 1)
-    try {
-      window.localStorage.setItem(`${NOTICE_READ_KEY_PREFIX}${owner}`, String(Date.now()))
-    } catch {
-      // other windows catch up at their next load
-    }
+    // Refused by the browser: other windows catch up at their next load.
+    localStore.set(`${NOTICE_READ_KEY_PREFIX}${owner}`, String(Date.now()))
   } catch {
     // stays unread
   } finally {

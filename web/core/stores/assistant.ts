@@ -1,7 +1,9 @@
 // The entry assistant's switch (kept per browser, on unless switched off) and its panel's
-// conversation, which lives only as long as the page.
+// conversation, which lives only as long as the page and the signed-in account.
 import { defineStore } from 'pinia'
 import { ref, watch } from 'vue'
+import { localStore } from '@/core/storage/safeStorage'
+import { onAccountChange } from './accountChange'
 
 export const ASSISTANT_ENABLED_KEY = 'assistant_enabled'
 
@@ -23,27 +25,23 @@ export type AssistantMessage = { id: number; role: 'user' | 'assistant' } & (
   | { kind: 'cards'; cards: AssistantCard[]; batchConfirming: boolean }
 )
 
-function readEnabled(): boolean {
-  try {
-    return localStorage.getItem(ASSISTANT_ENABLED_KEY) !== 'false'
-  } catch {
-    return true
-  }
-}
 
 export const useAssistantStore = defineStore('assistant', () => {
-  const enabled = ref(readEnabled())
+  const enabled = ref(localStore.get(ASSISTANT_ENABLED_KEY) !== 'false')
   const isOpen = ref(false)
   const messages = ref<AssistantMessage[]>([])
+
+  // The conversation is the signed-in account's; the next account starts with none.
+  onAccountChange(() => {
+    messages.value = []
+    isOpen.value = false
+  })
 
   watch(
     enabled,
     (on) => {
-      try {
-        localStorage.setItem(ASSISTANT_ENABLED_KEY, on ? 'true' : 'false')
-      } catch {
-        // the switch then lasts for this page only
-      }
+      // Refused by the browser, the switch lasts for this page only.
+      localStore.set(ASSISTANT_ENABLED_KEY, on ? 'true' : 'false')
       if (!on) isOpen.value = false
     },
     { flush: 'sync' },

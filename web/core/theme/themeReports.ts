@@ -7,7 +7,8 @@ import { getToken } from '@/core/session/tokenStorage'
 import { readUserInfo } from '@/core/session/userInfo'
 import { isLiquidTheme, paletteDescriptor, themeDescriptor, type PaletteKey, type ThemeKey } from './themeCatalogue'
 import { themeState } from './themeState'
-import { localStore, PALETTE_REPORT_KEY_PREFIX, THEME_REPORT_KEY } from './themeStorageKeys'
+import { localStore } from '@/core/storage/safeStorage'
+import { PALETTE_REPORT_KEY_PREFIX, THEME_REPORT_KEY } from './themeStorageKeys'
 
 function themeLabel(theme: ThemeKey): string {
   try {
@@ -33,10 +34,9 @@ export function reportThemeSnapshot(theme: ThemeKey): void {
   try {
     if (themeState.storageFailed.value || !getToken(AUTH_TOKEN)) return
     const marker = `${dayClock().date}:${theme}`
-    const store = localStore()
-    if (store.getItem(THEME_REPORT_KEY) === marker) return
+    if (localStore.get(THEME_REPORT_KEY) === marker) return
     reportTheme(theme, 'snapshot')
-    store.setItem(THEME_REPORT_KEY, marker)
+    localStore.set(THEME_REPORT_KEY, marker)
   } catch {
     // best effort
   }
@@ -65,9 +65,8 @@ export function reportPalette(palette: PaletteKey, action: 'snapshot' | 'select'
     if (!userId) return
     const key = `${PALETTE_REPORT_KEY_PREFIX}${userId}`
     const today = dayClock().date
-    const store = localStore()
-    if (action === 'snapshot' && store.getItem(key) === today) return
-    store.setItem(key, today)
+    if (action === 'snapshot' && localStore.get(key) === today) return
+    localStore.set(key, today)
     logFeatureUsage({
       featureKey: 'app_palette_preference',
       featureName: '琉璃配色',

@@ -1,8 +1,8 @@
 import { DEFAULT_PALETTE, DEFAULT_THEME, migrateTheme, normalizePalette } from './themeCatalogue'
 import { applyPaletteAttribute, applyReduceTransparencyAttribute, applyThemeAttributes } from './themeDocument'
 import { themeStartupFlags, themeState } from './themeState'
+import { localStore } from '@/core/storage/safeStorage'
 import {
-  localStore,
   PALETTE_STORAGE_KEY,
   REDUCE_TRANSPARENCY_KEY,
   THEME_BEFORE_INTRO_KEY,
@@ -17,39 +17,30 @@ function markStorageFailed(): void {
 
 // The 2026-10 redesign moves every browser to the liquid theme once, remembering what it had before.
 function readStoredPreferences(): void {
-  try {
-    const store = localStore()
-    const storedTheme = store.getItem(THEME_STORAGE_KEY)
-    const storedPalette = store.getItem(PALETTE_STORAGE_KEY)
-    if (store.getItem(THEME_INTRO_KEY) !== 'done') {
-      if (store.getItem(THEME_BEFORE_INTRO_KEY) === null) {
-        store.setItem(THEME_BEFORE_INTRO_KEY, JSON.stringify({ theme: storedTheme, palette: storedPalette }))
-      }
-      store.setItem(THEME_STORAGE_KEY, DEFAULT_THEME)
-      store.setItem(PALETTE_STORAGE_KEY, DEFAULT_PALETTE)
-      store.setItem(THEME_INTRO_KEY, 'done')
-      themeState.theme.value = DEFAULT_THEME
-      themeState.liquidPalette.value = DEFAULT_PALETTE
-      themeState.introVisible.value = storedTheme !== null
-    } else {
-      themeState.theme.value = migrateTheme(storedTheme)
-      themeState.liquidPalette.value = normalizePalette(storedPalette)
-    }
-  } catch {
-    markStorageFailed()
+  const storedTheme = localStore.get(THEME_STORAGE_KEY)
+  const storedPalette = localStore.get(PALETTE_STORAGE_KEY)
+  if (localStore.get(THEME_INTRO_KEY) !== 'done') {
+    const moved =
+      (localStore.get(THEME_BEFORE_INTRO_KEY) !== null ||
+        localStore.setJson(THEME_BEFORE_INTRO_KEY, { theme: storedTheme, palette: storedPalette })) &&
+      localStore.set(THEME_STORAGE_KEY, DEFAULT_THEME) &&
+      localStore.set(PALETTE_STORAGE_KEY, DEFAULT_PALETTE) &&
+      localStore.set(THEME_INTRO_KEY, 'done')
     themeState.theme.value = DEFAULT_THEME
     themeState.liquidPalette.value = DEFAULT_PALETTE
+    // Storage that refuses the move cannot keep a choice either: the defaults hold for this page.
+    if (moved) themeState.introVisible.value = storedTheme !== null
+    else markStorageFailed()
+  } else {
+    themeState.theme.value = migrateTheme(storedTheme)
+    themeState.liquidPalette.value = normalizePalette(storedPalette)
   }
   themeStartupFlags.paletteRead = true
 }
 
 export function readReduceTransparency(): boolean {
-  try {
-    const value = localStore().getItem(REDUCE_TRANSPARENCY_KEY)
-    return value === 'true' || value === '1'
-  } catch {
-    return false
-  }
+  const value = localStore.get(REDUCE_TRANSPARENCY_KEY)
+  return value === 'true' || value === '1'
 }
 
 /**

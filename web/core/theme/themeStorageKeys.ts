@@ -5,8 +5,3 @@ export const THEME_INTRO_KEY = 'brevana-theme-intro-20261015'
 export const THEME_BEFORE_INTRO_KEY = 'brevana-theme-before-intro-20261015'
 export const THEME_REPORT_KEY = 'brevana-theme-report'
 export const PALETTE_REPORT_KEY_PREFIX = 'brevana-palette-report:'
-
-/** Reading `localStorage` itself throws where storage is blocked, so every caller goes through here inside a try. */
-export function localStore(): Storage {
-  return window.localStorage
-}

@@ -10,9 +10,10 @@ import {
 } from './themeCatalogue'
 import { applyPaletteAttribute, applyReduceTransparencyAttribute, applyThemeAttributes } from './themeDocument'
 import { reportPalette, reportThemeChoice, reportThemeSnapshot } from './themeReports'
-import { markStorageFailed, readReduceTransparency, restoreTheme } from './themeStartup'
+import { readReduceTransparency, restoreTheme } from './themeStartup'
 import { themeStartupFlags, themeState } from './themeState'
-import { localStore, PALETTE_STORAGE_KEY, REDUCE_TRANSPARENCY_KEY, THEME_STORAGE_KEY } from './themeStorageKeys'
+import { localStore } from '@/core/storage/safeStorage'
+import { PALETTE_STORAGE_KEY, REDUCE_TRANSPARENCY_KEY, THEME_STORAGE_KEY } from './themeStorageKeys'
 
 const { theme, liquidPalette, reduceTransparency, paletteSessionOnly, storageFailed } = themeState
 
@@ -27,11 +28,7 @@ function followThemeChanges(): void {
       theme,
       (key) => {
         applyThemeAttributes(key)
-        try {
-          localStore().setItem(THEME_STORAGE_KEY, key)
-        } catch {
-          storageFailed.value = true
-        }
+        if (!localStore.set(THEME_STORAGE_KEY, key)) storageFailed.value = true
       },
       { flush: 'sync' },
     )
@@ -41,21 +38,12 @@ function followThemeChanges(): void {
 function readStoredPalette(): void {
   if (themeStartupFlags.paletteRead) return
   themeStartupFlags.paletteRead = true
-  try {
-    liquidPalette.value = normalizePalette(localStore().getItem(PALETTE_STORAGE_KEY))
-  } catch {
-    markStorageFailed()
-  }
+  liquidPalette.value = normalizePalette(localStore.get(PALETTE_STORAGE_KEY))
 }
 
 function readStoredTheme(): ThemeKey {
   if (storageFailed.value) return theme.value
-  try {
-    return migrateTheme(localStore().getItem(THEME_STORAGE_KEY))
-  } catch {
-    markStorageFailed()
-    return theme.value
-  }
+  return migrateTheme(localStore.get(THEME_STORAGE_KEY))
 }
 
 export function initTheme(): void {
@@ -89,23 +77,15 @@ export function setLiquidPalette(key: string): void {
   const changed = next !== liquidPalette.value
   liquidPalette.value = next
   applyPaletteAttribute(next)
-  try {
-    localStore().setItem(PALETTE_STORAGE_KEY, next)
-    paletteSessionOnly.value = false
-  } catch {
-    paletteSessionOnly.value = true
-  }
+  paletteSessionOnly.value = !localStore.set(PALETTE_STORAGE_KEY, next)
   if (changed) reportPalette(next, 'select')
 }
 
 export function setReduceTransparency(on: boolean): void {
   reduceTransparency.value = on
   applyReduceTransparencyAttribute(on)
-  try {
-    localStore().setItem(REDUCE_TRANSPARENCY_KEY, on ? 'true' : 'false')
-  } catch {
-    // the switch lasts for this page
-  }
+  // Refused by the browser, the switch lasts for this page.
+  localStore.set(REDUCE_TRANSPARENCY_KEY, on ? 'true' : 'false')
 }
 
 export function isDark(): boolean {

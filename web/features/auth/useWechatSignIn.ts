@@ -47,7 +47,7 @@ export function useWechatSignIn(leave: (url: string) => void = (url) => window.l
       await router.replace('/login')
       return
     }
-    let signedIn = false
+    let signedIn: boolean
     try {
       await auth.setToken(back.token)
       signedIn = auth.isAuthenticated

@@ -34,6 +34,11 @@ export default {
     failedWith: '保存失败：{msg}',
     failed: '保存失败，请重试',
     draftRestored: '已恢复上次未保存的内容',
+    draftRestoredForDay: '已恢复 {month}月{day}日 未保存的内容，日期仍为那一天',
+    keptUnsaved: '还有 {count} 条未能保存，已留在输入框，请按提示修改',
+    alreadyStored: '网络中断前已保存 {count} 条记录，已从输入框移除',
+    locked: '正在更新“进行中”记录，完成前输入框暂不可编辑',
+    lockedQuestion: '请先回答上方“进行中”记录的问题',
   },
   overlap: {
     title: '无法保存',
@@ -61,6 +66,8 @@ export default {
     noRecord: '无法生成记录',
     finished: '已记下：{content}（{start}-{end}）',
     finishFailed: '结束失败，请重试',
+    savedNotCleared: '记录已保存，但未能清除“进行中”状态，请再点一次“结束”',
+    cleared: '已清除“进行中”状态',
     discardFailed: '操作失败，请重试',
   },
   day: {

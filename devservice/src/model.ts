@@ -1,0 +1,103 @@
+// The shapes the development service keeps in memory, apart from the state that holds them.
+
+export type Role = 'user' | 'admin' | 'readonly_admin' | 'super_admin'
+
+export interface User {
+  id: number
+  email: string
+  nickname: string
+  avatar: string
+  passwordHash: string | null
+  emailVerified: boolean
+  timezone: string
+  settings: Record<string, unknown>
+  tagColors: Record<string, string>
+  role: Role
+  createdAt: string
+}
+
+export interface HierarchicalTag {
+  primary: string
+  secondary?: string
+  tertiary?: string
+  full: string
+}
+
+export interface TimeRecord {
+  id: number
+  userId: number
+  startTime: string
+  endTime: string
+  content: string
+  tags: string[]
+  hierarchicalTags: HierarchicalTag[]
+  originalText: string
+  images: string[]
+  rating: number
+  todoId: number | null
+  importSource?: string
+  captureLocation: Record<string, unknown> | null
+  createdAt: string
+  updatedAt: string
+}
+
+export interface Announcement {
+  id: number
+  title: string
+  content: string
+  publisherName: string
+  publishedAt: string
+  isActive: boolean
+}
+
+export type MailKind = 'login-code' | 'verify-email' | 'reset-password'
+
+export interface Mail {
+  id: number
+  to: string
+  kind: MailKind
+  subject: string
+  text: string
+  code?: string
+  token?: string
+  link?: string
+  sentAt: string
+}
+
+export interface LoggedRequest {
+  method: string
+  url: string
+  status: number
+  time: string
+  ms: number
+}
+
+export interface Fault {
+  id: number
+  method?: string
+  path: string
+  status?: number
+  body?: unknown
+  delayMs?: number
+  /** Let the request through, then close the connection instead of answering: the work is done, the answer lost. */
+  dropAnswer?: boolean
+  remaining: number | null
+}
+
+export interface ActivityEntry {
+  userId: number
+  activityType: string
+  activityDetail: unknown
+  at: string
+}
+
+export interface ProductEvent {
+  userId: number | null
+  eventId: string
+  eventName: string
+  visitorId: string
+  sessionId: string
+  context: Record<string, unknown>
+  properties: Record<string, unknown>
+  receivedAt: string
+}

@@ -1,0 +1,31 @@
+import { describe, expect, it } from 'vitest'
+import { buildPreviewRows } from './homePreview'
+import { recordTextsStored, withoutRecordTexts } from './inputAfterSave'
+
+const t = (key: string) => key
+const rows = (text: string) => buildPreviewRows(text, '2026-03-10', [], t, 'Asia/Shanghai')
+
+describe('the input after a save', () => {
+  it('keeps a refused line and drops the saved one', () => {
+    const typed = '笔记一\n09:00-10:00 写周报\n明天再说'
+    const all = rows(typed)
+    const leaving = recordTextsStored(all, all.filter((r) => r.isValid))
+    expect([...leaving]).toEqual(['09:00-10:00 写周报\n明天再说'])
+    expect(withoutRecordTexts(typed, leaving)).toBe('笔记一')
+  })
+
+  it('drops a record split at midnight only when both its parts were stored', () => {
+    const all = rows('23:30-01:00 看书')
+    expect(all).toHaveLength(2)
+    expect([...recordTextsStored(all, [all[0]!])]).toEqual([])
+    expect([...recordTextsStored(all, all)]).toEqual(['23:30-01:00 看书'])
+  })
+
+  it('keeps text typed after the save began, wherever it stands', () => {
+    const leaving = new Set(['09:00-10:00 写周报'])
+    expect(withoutRecordTexts('08:00-08:30 早饭\n09:00-10:00 写周报\n10:00-11:00 开会', leaving)).toBe(
+      '08:00-08:30 早饭\n10:00-11:00 开会',
+    )
+    expect(withoutRecordTexts('  写了一半', leaving)).toBe('  写了一半')
+  })
+})
