@@ -13,7 +13,7 @@ const MAX_RANGE_DAYS = 400
 interface ListQuery { taskDate?: string; status?: string; dateFrom?: string; dateTo?: string }
 interface SearchQuery { q?: string; status?: string; isImportant?: string; priority?: string; dateFrom?: string; dateTo?: string }
 
-function statusFilter(status: string | undefined): { ok: true; keep: (t: { status: unknown }) => boolean } | { ok: false } {
+function statusFilter(status: string | undefined): { ok: true; keep: (t: { status?: unknown }) => boolean } | { ok: false } {
   if (status === undefined || status === '') return { ok: true, keep: () => true }
   const wanted = status.split(',')
   if (wanted.some(s => !STATUSES.includes(s as StoredTodo['status']))) return { ok: false }
