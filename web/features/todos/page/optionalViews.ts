@@ -9,6 +9,7 @@ const found = import.meta.glob([
   '@/features/**/GlobalSearch.vue',
   '@/features/**/TodoExportDialog.vue',
   '@/features/**/BatchTodoModal.vue',
+  '@/features/**/TagSuggestions.vue',
   '@/features/**/InboxPanel.vue',
   '@/features/**/WeekBoardPanel.vue',
   '@/features/**/TodoCalendarPanel.vue',
@@ -18,7 +19,7 @@ const found = import.meta.glob([
 ])
 
 export type OptionalView =
-  | 'TodoKanban' | 'TodoQuadrant' | 'GlobalSearch' | 'TodoExportDialog' | 'BatchTodoModal'
+  | 'TodoKanban' | 'TodoQuadrant' | 'GlobalSearch' | 'TodoExportDialog' | 'BatchTodoModal' | 'TagSuggestions'
   | 'InboxPanel' | 'WeekBoardPanel' | 'TodoCalendarPanel' | 'TimeBlockSchedulePanel' | 'CompletedTasksPanel' | 'TaskHistoryPanel'
 
 const byName = new Map<string, () => Promise<unknown>>()
