@@ -1,5 +1,16 @@
 // Views other parts of the todo pages provide. Each is found by its file name anywhere under the features,
 // so the page mounts it as soon as it exists and shows a quiet placeholder until then.
+//
+// What the todo page passes (see TodoView.vue):
+// - TodoKanban, TodoQuadrant: props `todos` (the day's tree), `todosState` (the page's useTodoDay state, for
+//   writes), `viewDate`, `isToday`, `showCancelled`, `linkedCounts`, `scheduleBlocks`; events `open` (todo),
+//   `action` (row action, todo), `priority` (todo, quadrant or null), `postpone` (todo, day or null),
+//   `reload` (after a write), `create-here`, `toggle-cancelled`.
+// - GlobalSearch: prop `open`, event `close`. TodoExportDialog: prop `show`, event `close`.
+// - BatchTodoModal: props `show`, `defaultDate`, `defaultStatus`, `defaultLocation`, `userTags`; events
+//   `close`, `completed`, `edit`. TagSuggestions: props `text`, `selectedTags`, `showSelection`; `select`, `remove`.
+// - Planning tabs (InboxPanel … TaskHistoryPanel): prop `initialDate`; events `summary-change`, `tasks-changed`,
+//   `batch-add`, `date-change`, `changed`, `edit-task`, `open-date`, `todo-deleted`.
 import { defineAsyncComponent, type Component } from 'vue'
 import PendingPanel from './PendingPanel.vue'
 
