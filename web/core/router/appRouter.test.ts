@@ -3,8 +3,8 @@ import { createMemoryHistory } from 'vue-router'
 import { createAppRouter, navigateAfterSessionChange } from './appRouter'
 import type { SessionPort } from './navigationGuard'
 
-// Navigations wait for the lazy page; load the todo page once, so that no test pays its cold transform.
-beforeAll(() => import('@/features/todos/TodoView.vue'), 60_000)
+// Navigations wait for the lazy page; load the large pages once, so that no test pays their cold transform.
+beforeAll(() => Promise.all([import('@/features/todos/TodoView.vue'), import('@/features/capture/TimeRecordView.vue')]), 60_000)
 
 function setup({ signedIn = true, history = createMemoryHistory() } = {}) {
   const clock = { now: 10_000 }
