@@ -81,6 +81,8 @@ export interface Fault {
   delayMs?: number
   /** Let the request through, then close the connection instead of answering: the work is done, the answer lost. */
   dropAnswer?: boolean
+  /** Digest of the bearer token a request must carry, so parallel tests on other accounts pass. */
+  tokenDigest?: string
   remaining: number | null
 }
 

@@ -17,6 +17,8 @@ export interface Fault {
   delayMs?: number
   dropAnswer?: boolean
   times?: number
+  /** Catch only requests with this bearer token. */
+  token?: string
 }
 
 /** Answers the arithmetic question of a captcha image, whatever the service's captcha mode. */

@@ -7,7 +7,8 @@ import { httpStatus, loggable } from '@/core/api/apiError'
 import { NotificationManager } from '@/core/notifications/NotificationManager'
 import { customTagsOf } from '@/core/session/userSettings'
 import { useAuthStore } from '@/core/stores/auth'
-import { tagListSettings, tagsToLearn } from './homeNewTags'
+import { addTagsToRegistry } from '@/features/todos/tagRegistry'
+import { tagsToLearn } from './homeNewTags'
 import { isSingleOpenStart, type PreviewRow, type Translate } from './homePreview'
 import { findOverlap, isStoredAs, recordsFromRows, type LinkedTodo, type SaveRequest } from './homeNewRecords'
 import { mayHaveBeenStored, saveFailureText } from './homeSaveFailure'
@@ -42,17 +43,12 @@ export function useHomeSave(o: HomeSaveOptions) {
   const saving = ref(false)
 
   async function learnTags(rows: readonly PreviewRow[]): Promise<void> {
-    let added = tagsToLearn(rows, o.registry(), customTagsOf(auth.user?.settings))
-    if (added.length === 0) return
+    const wanted = tagsToLearn(rows, o.registry(), customTagsOf(auth.user?.settings))
+    if (wanted.length === 0) return
     try {
-      // Merged into the list as stored now: another window may have learned tags meanwhile.
-      await auth.updateSettings((current) => {
-        const customTags = customTagsOf(current)
-        added = tagsToLearn(rows, o.registry(), customTags)
-        return added.length === 0 ? null : tagListSettings(current, [...customTags, ...added])
-      })
-      if (added.length === 0) return
-      NotificationManager.showSuccess(o.t('timeRecord.save.learnedTags', { tags: added.join('、') }))
+      // Added to the list as stored now: another window may have learned tags meanwhile.
+      const added = await addTagsToRegistry(wanted)
+      if (added.length > 0) NotificationManager.showSuccess(o.t('timeRecord.save.learnedTags', { tags: added.join('、') }))
     } catch (e) {
       console.warn('Learning new tags failed:', loggable(e))
     }
