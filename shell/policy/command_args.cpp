@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base64.hpp"
+
 namespace velquora::policy {
 namespace {
 
@@ -58,8 +60,13 @@ parsed_args<save_file_args> parse_save_file_args(const nlohmann::json &args) {
   if (!path->is_string()) return rejection("path", command, "expected a string");
   const auto *bytes_value = find_arg(args, "bytes");
   if (!bytes_value) return rejection("bytes", command, "missing");
-  auto bytes = byte_array(*bytes_value);
-  if (!bytes) return rejection("bytes", command, "expected an array of integers from 0 to 255");
+  // Measured before decoding, so an oversized file costs nothing more.
+  const std::size_t size = bytes_value->is_string() ? base64_decoded_size(bytes_value->get_ref<const std::string &>())
+                           : bytes_value->is_array() ? bytes_value->size()
+                                                     : 0;
+  if (size > max_save_bytes) return rejection("bytes", command, "the file is larger than 256 MiB, the most save_file writes");
+  auto bytes = bytes_value->is_string() ? base64_decode(bytes_value->get_ref<const std::string &>()) : byte_array(*bytes_value);
+  if (!bytes) return rejection("bytes", command, "expected base64 text or an array of integers from 0 to 255");
   return save_file_args{path->get<std::string>(), std::move(*bytes)};
 }
 
