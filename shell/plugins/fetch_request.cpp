@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "plugins/plugin_args.hpp"
+#include "policy/arg_reader.hpp"
 #include "policy/command_args.hpp"
 
 namespace velquora::shell {
@@ -54,7 +54,7 @@ bool is_header_value(std::string_view s) {
   return s.find_first_of(std::string_view{"\r\n\0", 3}) == std::string_view::npos;
 }
 
-platform::header_list read_headers(arg_reader &reader) {
+platform::header_list read_headers(policy::arg_reader &reader) {
   platform::header_list headers;
   const auto *list = reader.optional("headers");
   if (!list) return headers;
@@ -83,7 +83,7 @@ platform::header_list read_headers(arg_reader &reader) {
   return headers;
 }
 
-std::optional<unsigned> read_timeout(arg_reader &reader) {
+std::optional<unsigned> read_timeout(policy::arg_reader &reader) {
   const auto *value = reader.optional("connectTimeout");
   if (!value) return std::nullopt;
   const bool whole = value->is_number_unsigned() || (value->is_number_integer() && value->get<std::int64_t>() > 0);
@@ -112,7 +112,7 @@ bool is_forbidden_request_header(std::string_view name, std::string_view value) 
 }
 
 std::variant<platform::http_request, std::string> parse_fetch_request(const nlohmann::json &args) {
-  arg_reader reader{args, fetch_command};
+  policy::arg_reader reader{args, fetch_command};
   platform::http_request request;
   request.method = reader.optional_string("method").value_or("GET");
   if (!reader.error() && !is_token(request.method)) reader.reject("method", "expected an HTTP method");
@@ -133,9 +133,8 @@ std::variant<platform::http_request, std::string> parse_fetch_request(const nloh
 }
 
 std::variant<std::uint64_t, std::string> parse_request_id(const nlohmann::json &args, std::string_view command) {
-  arg_reader reader{args, command};
-  const auto *rid = reader.optional("rid");
-  if (!rid) reader.reject("rid", "missing");
+  policy::arg_reader reader{args, command};
+  const auto *rid = reader.required("rid");
   if (rid && !rid->is_number_unsigned()) reader.reject("rid", "expected a request id");
   if (reader.error()) return *reader.error();
   return rid->get<std::uint64_t>();

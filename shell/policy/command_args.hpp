@@ -1,7 +1,6 @@
 #pragma once
 // Checking the JSON arguments of the shell's own commands, as outside input, before a command runs.
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,12 +11,6 @@
 #include <nlohmann/json_fwd.hpp>
 
 namespace velquora::policy {
-
-inline constexpr std::array<std::string_view, 6> shell_command_names{
-    "save_file", "toggle_widget", "show_main_window", "open_document_window", "print_document", "close_document"};
-
-// Exact, byte-for-byte match against the six names.
-bool is_shell_command(std::string_view name);
 
 struct save_file_args {
   std::string path;
