@@ -115,8 +115,8 @@ std::optional<url> parse_url(std::string_view text) {
     auto end = rest.find_first_of("/?#");
     if (!parse_authority(rest.substr(0, end), special, out)) return std::nullopt;
     rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end);
-    // Browsers read file://localhost/x as the local file /x.
-    if (out.scheme == "file" && out.host == "localhost") out.host = "";
+    // Browsers read file://localhost/x (in any case) as the local file /x.
+    if (out.scheme == "file" && out.host && lower(*out.host) == "localhost") out.host = "";
   } else if (special) {
     return std::nullopt;
   }

@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Addresses, ParseUrl, testing::Values(
     parse_case{"about:blank", "about", {}, {}, {}, "blank", {}, {}},
     parse_case{"data:text/html,<p>x</p>", "data", {}, {}, {}, "text/html,<p>x</p>", {}, {}},
     parse_case{"file://localhost/etc/hosts", "file", {}, "", {}, "/etc/hosts", {}, {}},
+    parse_case{"file://localHost/etc/hosts", "file", {}, "", {}, "/etc/hosts", {}, {}},  // found by fuzzing
     parse_case{"https://host.example/%E4%BD%A0", "https", {}, "host.example", {}, "/%E4%BD%A0", {}, {}}));
 
 class RefuseUrl : public testing::TestWithParam<std::string_view> {};

@@ -27,7 +27,9 @@ std::optional<std::string> app_route_for_return(std::string_view address, std::s
     route += '?';
     route += *parsed->query;
   }
-  if (!context::parse_url(route)) return std::nullopt;
+  // A path without its "/" ("tel:+86") would run into the origin's host and name another one.
+  const auto landed = context::origin_of(route);
+  if (!landed || landed != context::origin_of(app_origin)) return std::nullopt;
   return route;
 }
 

@@ -16,7 +16,8 @@ bool oauth_return(const context::url &address, std::string_view product_host);
 bool oauth_return(std::string_view address, std::string_view product_host);
 
 // The app route a return lands on: app origin + path + "?" + raw query (when the address has a query, an
-// empty one included); the fragment is dropped. Nothing when the address or the result does not parse.
+// empty one included); the fragment is dropped. Nothing when the address does not parse or the result would
+// leave the app origin.
 std::optional<std::string> app_route_for_return(std::string_view address, std::string_view app_origin);
 
 }  // namespace velquora::policy

@@ -73,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(Routes, AppRouteForReturn, testing::Values(
     route_case{"https://www.velquora.com/login#from", "velquora://localhost/login"},
     route_case{"https://www.velquora.com/se%74tings?bind_error=x", "velquora://localhost/se%74tings?bind_error=x"},
     route_case{"https://www.velquora.com", "velquora://localhost/"},
-    route_case{"/login?from=x", std::nullopt}));
+    route_case{"/login?from=x", std::nullopt},
+    route_case{"tel:+8610", std::nullopt},  // found by fuzzing: the route named the host "localhost+8610"
+    route_case{"mailto:.evil.example/x", std::nullopt}));
 
 }  // namespace
 }  // namespace velquora::policy
