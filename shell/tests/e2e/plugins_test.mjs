@@ -106,6 +106,12 @@ test('http fetch reaches only the product origin, and a request belongs to the w
   assert.equal(inScope.ok, false)
   assert.doesNotMatch(inScope.error.text, /scope/)
 
+  // Headers the client decides are the page's business only through the browser.
+  for (const name of ['Host', 'Cookie', 'Sec-Fetch-Site', 'Proxy-Authorization', 'Content-Length']) {
+    assert.deepEqual(await invoke('plugin:http|fetch', { url: 'https://www.velquora.com/', headers: [[name, 'x']] }),
+      { error: `invalid args \`headers\` for command \`plugin:http|fetch\`: ${name} is a forbidden request header`, type: 'string' })
+  }
+
   const rid = (await invoke('plugin:http|fetch', { url: 'https://www.velquora.com/download/releases.json' })).value
   assert.equal(typeof rid, 'number')
   await invoke('toggle_widget')
@@ -118,7 +124,8 @@ test('http fetch reaches only the product origin, and a request belongs to the w
 test('a window holds at most 64 open requests, and a reload of its page empties them', async () => {
   const reload = async () => {
     const loads = harness.loadsOf('/').length
-    await harness.run('/', 'setTimeout(() => location.reload(), 0); return null')
+    // The reload may cut off the snippet's own answer: wait for the new page instead.
+    harness.run('/', 'location.reload()').catch(() => {})
     await harness.waitForLoad('/', loads + 1)
   }
   // Requests made and never sent: each stays open in the shell until read, cancelled or purged.
