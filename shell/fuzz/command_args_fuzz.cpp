@@ -4,7 +4,7 @@
 #include "fuzz_check.hpp"
 #include "plugins/dialog_options.hpp"
 #include "plugins/fetch_request.hpp"
-#include "policy/base64.hpp"
+#include "context/base64.hpp"
 #include "policy/command_args.hpp"
 
 using namespace velquora;
@@ -12,13 +12,13 @@ using namespace velquora;
 namespace {
 
 void check_base64(std::string_view text) {
-  const auto decoded = policy::base64_decode(text);
+  const auto decoded = context::base64_decode(text);
   if (!decoded) return;
-  FUZZ_CHECK(decoded->size() == policy::base64_decoded_size(text));
+  FUZZ_CHECK(decoded->size() == context::base64_decoded_size(text));
   const std::string bytes(decoded->begin(), decoded->end());
-  const std::string encoded = policy::base64_encode(bytes);
+  const std::string encoded = context::base64_encode(bytes);
   FUZZ_CHECK(encoded.size() == text.size());
-  FUZZ_CHECK(policy::base64_decode(encoded) == decoded);
+  FUZZ_CHECK(context::base64_decode(encoded) == decoded);
 }
 
 template <typename T>

@@ -6,7 +6,7 @@
 #include "plugins/fetch_request.hpp"
 #include "plugins/fetch_table.hpp"
 #include "plugins/plugin_scripts.hpp"
-#include "policy/base64.hpp"
+#include "context/base64.hpp"
 
 namespace velquora::shell {
 
@@ -92,7 +92,7 @@ private:
     auto body = m_table.take_body(owner, rid);
     if (auto *failed = std::get_if<platform::error>(&body)) return reply(command_error{failed->text});
     // Text, not an array of numbers: a JSON array costs many times the body's size on both sides.
-    reply(json(policy::base64_encode(std::get<std::string>(body))));
+    reply(json(context::base64_encode(std::get<std::string>(body))));
   }
 
   void cancel(fetch_table::owner_id owner, std::uint64_t rid, const platform::responder &reply) {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "arg_reader.hpp"
-#include "base64.hpp"
+#include "context/base64.hpp"
 
 namespace velquora::policy {
 
@@ -35,14 +35,14 @@ parsed_args<save_file_args> parse_save_file_args(const nlohmann::json &args) {
   const auto *bytes_value = reader.required("bytes");
   if (reader.error()) return *reader.error();
   // Measured before decoding, so an oversized file costs nothing more.
-  const std::size_t size = bytes_value->is_string() ? base64_decoded_size(bytes_value->get_ref<const std::string &>())
+  const std::size_t size = bytes_value->is_string() ? context::base64_decoded_size(bytes_value->get_ref<const std::string &>())
                            : bytes_value->is_array() ? bytes_value->size()
                                                      : 0;
   if (size > max_save_bytes) {
     reader.reject("bytes", "the file is larger than 256 MiB, the most save_file writes");
     return *reader.error();
   }
-  auto bytes = bytes_value->is_string() ? base64_decode(bytes_value->get_ref<const std::string &>()) : byte_array(*bytes_value);
+  auto bytes = bytes_value->is_string() ? context::base64_decode(bytes_value->get_ref<const std::string &>()) : byte_array(*bytes_value);
   if (!bytes) reader.reject("bytes", "expected base64 text or an array of integers from 0 to 255");
   if (reader.error()) return *reader.error();
   return save_file_args{std::move(path), std::move(*bytes)};

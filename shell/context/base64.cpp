@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace velquora::policy {
+namespace velquora::context {
 namespace {
 
 constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -74,4 +74,4 @@ std::optional<std::vector<std::uint8_t>> base64_decode(std::string_view text) {
   return out;
 }
 
-}  // namespace velquora::policy
+}  // namespace velquora::context

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velquora::policy {
+namespace velquora::context {
 namespace {
 
 std::vector<std::uint8_t> bytes_of(std::string_view s) { return {s.begin(), s.end()}; }
@@ -25,4 +25,4 @@ TEST(Base64, RefusesAnythingButPaddedStandardText) {
 }
 
 }  // namespace
-}  // namespace velquora::policy
+}  // namespace velquora::context

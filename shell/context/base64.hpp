@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace velquora::policy {
+namespace velquora::context {
 
 std::string base64_encode(std::string_view bytes);
 
@@ -17,4 +17,4 @@ std::optional<std::vector<std::uint8_t>> base64_decode(std::string_view text);
 // The size `text` decodes to, read from its length and padding alone.
 std::size_t base64_decoded_size(std::string_view text);
 
-}  // namespace velquora::policy
+}  // namespace velquora::context
