@@ -56,10 +56,9 @@ void check_address(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   const auto text = fuzz::text_of(data, size);
   check_address(text);
-  // A pattern and an address: patterns come from the capability, so only short ones are tried (matching
-  // backtracks over its stars).
+  // A pattern and an address; patterns come from the capability, so long ones are not worth the time.
   const auto [pattern, address] = fuzz::split_line(text);
-  if (pattern.size() <= 24 && address.size() <= 512) {
+  if (pattern.size() <= 64 && address.size() <= 2048) {
     (void)context::url_pattern_matches(pattern, address);
     (void)context::window_pattern_matches(pattern, address);
   }
