@@ -12,9 +12,14 @@ JOBS           ?= $(shell nproc)
 
 APT_PACKAGES := build-essential cmake pkg-config libgtk-3-dev libwebkit2gtk-4.1-dev libsoup-3.0-dev \
   libbrotli-dev nlohmann-json3-dev libgtest-dev googletest xvfb xauth xdotool x11-utils chromium \
-  fonts-noto-cjk fonts-noto-color-emoji dbus-x11 at-spi2-core curl
+  fonts-noto-cjk fonts-noto-color-emoji dbus-x11 at-spi2-core curl clang libclang-rt-14-dev
 
-.PHONY: run test deps apt-deps npm-deps web shell lint test-cpp test-unit test-e2e devservice clean
+# libFuzzer targets (clang, ASan + UBSan) in a build folder of their own; shell/fuzz/corpus holds the seeds.
+FUZZ_BUILD_DIR ?= build-fuzz
+FUZZ_RUNS      ?= 200000
+FUZZ_TARGETS   := asset_resolver_fuzz percent_decode_fuzz url_fuzz bridge_call_fuzz command_args_fuzz fetch_request_fuzz
+
+.PHONY: run test deps apt-deps npm-deps web shell lint test-cpp test-unit test-e2e devservice clean fuzz fuzz-build fuzz-smoke
 
 deps: apt-deps npm-deps
 
@@ -46,7 +51,7 @@ run: deps shell
 	@./devservice/with-devservice.sh $(BUILD_DIR)/shell/velquora
 
 test: deps shell
-	$(MAKE) --no-print-directory lint test-cpp test-unit test-e2e
+	$(MAKE) --no-print-directory lint test-cpp fuzz-smoke test-unit test-e2e
 
 lint: npm-deps
 	npx eslint web devservice e2e bench *.ts eslint.config.js
@@ -63,5 +68,29 @@ test-unit:
 test-e2e:
 	npx playwright test
 
+fuzz-build: apt-deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD_DIR) -DVELQUORA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DVELQUORA_PRODUCT_ORIGIN=$(PRODUCT_ORIGIN) -DVELQUORA_DIST_DIR=$(CURDIR)/shell/context/testdata/dist >/dev/null
+	cmake --build $(FUZZ_BUILD_DIR) --target velquora_fuzzers -j $(JOBS)
+
+# Each target from the committed seeds; inputs it finds go to $(FUZZ_BUILD_DIR)/corpus, a crash to
+# $(FUZZ_BUILD_DIR)/findings (add it to shell/fuzz/corpus once fixed).
+define run_fuzzers
+	@mkdir -p $(FUZZ_BUILD_DIR)/findings
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD_DIR)/corpus/$$t; echo "fuzz $$t $(1)"; \
+	  $(FUZZ_BUILD_DIR)/shell/fuzz/$$t $(1) -timeout=10 -rss_limit_mb=4096 -artifact_prefix=$(FUZZ_BUILD_DIR)/findings/$$t- \
+	    $(FUZZ_BUILD_DIR)/corpus/$$t shell/fuzz/corpus/$$t 2>$(FUZZ_BUILD_DIR)/findings/$$t.log \
+	    || { tail -n 40 $(FUZZ_BUILD_DIR)/findings/$$t.log; exit 1; }; \
+	done
+endef
+
+fuzz: fuzz-build
+	$(call run_fuzzers,-runs=$(FUZZ_RUNS))
+
+# A few seconds each, so the targets keep building and the seeds keep passing.
+fuzz-smoke: fuzz-build
+	$(call run_fuzzers,-max_total_time=3)
+
 clean:
-	rm -rf $(BUILD_DIR) .desktop-build
+	rm -rf $(BUILD_DIR) $(FUZZ_BUILD_DIR) .desktop-build

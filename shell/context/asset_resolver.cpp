@@ -25,7 +25,9 @@ std::string requested_key(std::string_view app_origin, std::string_view uri) {
   auto path = path_after_origin(app_origin, address);
   if (path.ends_with('/')) path.remove_suffix(1);
   const std::string decoded = percent_decode_lossy(path);
-  return decoded.empty() ? "/index.html" : "/" + decoded.substr(1);
+  if (decoded.empty()) return "/index.html";
+  // A bare path may lack its "/"; cutting a byte instead could split a decoded character.
+  return decoded.front() == '/' ? decoded : "/" + decoded;
 }
 
 std::array<std::string, 4> candidate_keys(std::string_view key) {

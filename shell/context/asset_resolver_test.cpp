@@ -42,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
         key_case{"velquora://localhost/%zz%4", "/%zz%4"},
         key_case{"velquora://localhost/../outside", "/../outside"},  // only ever a table key
         key_case{"velquora://localhost:443/app", "/app"},   // the origin spelled otherwise
-        key_case{"/assets/app.js", "/assets/app.js"}));     // a bare path
+        key_case{"/assets/app.js", "/assets/app.js"},      // a bare path
+        key_case{"assets/app.js", "/assets/app.js"},
+        key_case{"\x8a/x", "/\uFFFD/x"}));                  // found by fuzzing: stays valid UTF-8
 
 TEST(CandidateKeys, TryKeyThenPageThenFolderIndexThenEntryPage) {
   const std::array<std::string, 4> expected{"/guide", "/guide.html", "/guide/index.html", "/index.html"};

@@ -6,8 +6,6 @@
 
 namespace velquora::context {
 
-std::string base64_encode(std::string_view bytes);
-
 std::string script_hash(std::string_view script_bytes);
 
 // ".js" and ".mjs" files get a hash.

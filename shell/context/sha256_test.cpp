@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base64.hpp"
 #include "script_hash.hpp"
 
 namespace velquora::context {

@@ -74,6 +74,15 @@ INSTANTIATE_TEST_SUITE_P(
                     match_case{"https://*.velquora.com/*", "https://cdn.velquora.com/a/b.js", false},
                     match_case{"https://*.velquora.com/*", "https://evil.test/.velquora.com/a", false}));
 
+TEST(UrlPattern, ManyStarsAgainstALongAddressEndInTime) {
+  // Found by fuzzing: a backtracking matcher takes exponential time here.
+  std::string pattern = "https://x/";
+  for (int i = 0; i < 16; ++i) pattern += "*a";
+  const std::string address = "https://x/" + std::string(300, 'a') + "b";
+  EXPECT_FALSE(url_pattern_matches(pattern + "*c", address));
+  EXPECT_TRUE(url_pattern_matches(pattern + "*b", address));
+}
+
 class WindowPattern : public testing::TestWithParam<match_case> {};
 
 TEST_P(WindowPattern, MatchesTheWholeLabel) {

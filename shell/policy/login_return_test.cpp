@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Returns, OauthReturn, testing::Values(
     return_case{"not a url", false}));
 
 TEST(OauthReturn, MatchesTheHostOfTheBuiltProductOrigin) {
-  auto origin = parse_url(build::product_origin);
+  auto origin = context::parse_url(build::product_origin);
   ASSERT_TRUE(origin && origin->host) << build::product_origin;
   EXPECT_TRUE(oauth_return(std::string{build::product_origin} + "/login?from=wechat", *origin->host));
 }
@@ -73,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(Routes, AppRouteForReturn, testing::Values(
     route_case{"https://www.velquora.com/login#from", "velquora://localhost/login"},
     route_case{"https://www.velquora.com/se%74tings?bind_error=x", "velquora://localhost/se%74tings?bind_error=x"},
     route_case{"https://www.velquora.com", "velquora://localhost/"},
-    route_case{"/login?from=x", std::nullopt}));
+    route_case{"/login?from=x", std::nullopt},
+    route_case{"tel:+8610", std::nullopt},  // found by fuzzing: the route named the host "localhost+8610"
+    route_case{"mailto:.evil.example/x", std::nullopt}));
 
 }  // namespace
 }  // namespace velquora::policy

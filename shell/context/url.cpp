@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-namespace velquora::policy {
+namespace velquora::context {
 namespace {
 
 bool is_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -115,8 +115,8 @@ std::optional<url> parse_url(std::string_view text) {
     auto end = rest.find_first_of("/?#");
     if (!parse_authority(rest.substr(0, end), special, out)) return std::nullopt;
     rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end);
-    // Browsers read file://localhost/x as the local file /x.
-    if (out.scheme == "file" && out.host == "localhost") out.host = "";
+    // Browsers read file://localhost/x (in any case) as the local file /x.
+    if (out.scheme == "file" && out.host && lower(*out.host) == "localhost") out.host = "";
   } else if (special) {
     return std::nullopt;
   }
@@ -134,4 +134,13 @@ std::optional<url> parse_url(std::string_view text) {
   return out;
 }
 
-}  // namespace velquora::policy
+std::optional<origin> origin_of(std::string_view address) {
+  auto parsed = parse_url(address);
+  if (!parsed || !parsed->host || parsed->host->empty()) return std::nullopt;
+  origin o{parsed->scheme, lower(*parsed->host), parsed->port ? int{*parsed->port} : -1};
+  if (o.port == -1 && o.scheme == "http") o.port = 80;
+  if (o.port == -1 && o.scheme == "https") o.port = 443;
+  return o;
+}
+
+}  // namespace velquora::context
