@@ -42,8 +42,19 @@ void on_destroy(GtkWidget *, gpointer data) {
   if (quits) application{app}.quit();
 }
 
-void apply_size(GtkWindow *gw, const window_options &options) {
-  size inner = options.inner_size;
+// The height the window's menubar takes above the web view: sizes given for a window are its page's sizes.
+int menubar_height(const app_impl &app, const window_options &options) {
+  GMenuModel *model = gtk_application_get_menubar(app.gtk.get());
+  if (!options.show_menubar || !model) return 0;
+  object_ptr<GtkWidget> probe = sink(gtk_menu_bar_new_from_model(model));
+  int minimum = 0, natural = 0;
+  gtk_widget_get_preferred_height(probe.get(), &minimum, &natural);
+  gtk_widget_destroy(probe.get());
+  return natural;
+}
+
+void apply_size(GtkWindow *gw, const window_options &options, int menubar) {
+  size inner{options.inner_size.width, options.inner_size.height + menubar};
   if (options.prevent_overflow) {
     if (const auto area = work_area()) {
       inner.width = std::min(inner.width, area->width);
@@ -60,7 +71,7 @@ void apply_size(GtkWindow *gw, const window_options &options) {
   if (options.min_inner_size) {
     GdkGeometry hints{};
     hints.min_width = options.min_inner_size->width;
-    hints.min_height = options.min_inner_size->height;
+    hints.min_height = options.min_inner_size->height + menubar;
     gtk_window_set_geometry_hints(gw, nullptr, &hints, GDK_HINT_MIN_SIZE);
   }
 }
@@ -88,7 +99,6 @@ result<window> create_window(app_impl &app, window_options options) {
   if (app.windows.contains(options.label)) return error{"a window labelled " + options.label + " already exists"};
 
   auto w = std::make_shared<window_impl>(app, options.label);
-  w->nonce = bridge::new_nonce();
   w->closing_quits_application = options.closing_quits_application;
   w->always_on_top = options.always_on_top;
   make_web_view(*w, options);
@@ -97,7 +107,7 @@ result<window> create_window(app_impl &app, window_options options) {
   GtkWindow *gw = w->gtk_window.get();
   gtk_application_window_set_show_menubar(GTK_APPLICATION_WINDOW(gw), options.show_menubar);
   gtk_window_set_title(gw, options.title.c_str());
-  apply_size(gw, options);
+  apply_size(gw, options, menubar_height(app, options));
   gtk_window_set_decorated(gw, options.decorations);
   gtk_window_set_keep_above(gw, options.always_on_top);
   if (options.centred) gtk_window_set_position(gw, GTK_WIN_POS_CENTER);
@@ -167,6 +177,7 @@ status window::print() const {
 status window::navigate(const std::string &url) const {
   auto w = m_impl.lock();
   if (!w) return closed(m_label);
+  w->shell_navigation = url;
   webkit_web_view_load_uri(w->view.get(), url.c_str());
   return {};
 }

@@ -29,10 +29,14 @@ struct window_options {
   bool centred{false};
   bool show_menubar{true};
   bool persistent_data{true};  // false: a website data store of its own, in memory only
-  // Run in this order at document start of every page load in the top frame.
+  // Run in this order at document start of every page load in the top frame, before the bridge and the page
+  // API (which app pages alone get).
   std::vector<std::string> initialization_scripts;
-  // Called for every navigation and new-window request; false cancels it.
+  // Called for every navigation and new-window request, in any frame; false cancels it.
   std::function<bool(const std::string &url)> on_navigation;
+  // Called when the top frame starts loading an address, and again for each redirect; false stops that load.
+  // Frames inside the page never reach it.
+  std::function<bool(const std::string &url)> on_top_load;
   bool closing_quits_application{false};
 };
 

@@ -23,4 +23,8 @@ struct url {
 
 std::optional<url> parse_url(std::string_view text);
 
+// Whether two addresses are the same once percent escapes of unreserved characters (letters, digits, "-._~")
+// are decoded: WebKit reports a loading address in that form, while the page asked for the one written.
+bool same_address(std::string_view a, std::string_view b);
+
 }  // namespace velquora::policy

@@ -74,5 +74,14 @@ INSTANTIATE_TEST_SUITE_P(Addresses, RefuseUrl, testing::Values(
     "http://[::1/",                           // unclosed literal
     "http://[::1]x/"));
 
+TEST(SameAddress, ReadsEscapedUnreservedCharactersAsThemselves) {
+  EXPECT_TRUE(same_address("https://h/login?from=x&y=%41", "https://h/login?from=x&y=A"));
+  EXPECT_TRUE(same_address("https://h/a%2d%7E", "https://h/a-~"));
+  EXPECT_FALSE(same_address("https://h/login?t=%2B1", "https://h/login?t=+1")) << "a reserved character keeps its escape";
+  EXPECT_FALSE(same_address("https://h/%2F", "https://h//"));
+  EXPECT_FALSE(same_address("https://h/login?from=x", "https://h/login?from=y"));
+  EXPECT_TRUE(same_address("https://h/%4", "https://h/%4")) << "a cut escape stays as written";
+}
+
 }  // namespace
 }  // namespace velquora::policy

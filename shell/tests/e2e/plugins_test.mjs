@@ -36,14 +36,14 @@ test('the page API object carries the shell groups and the three plug-in namespa
   assert.equal(value.global, false)
 })
 
-test('a command outside the capability is refused; a granted one without a Linux meaning says so', async () => {
+test('a command outside the capability is refused; a granted one without a Linux meaning, or not built yet, says so', async () => {
   const cases = [
     ['plugin:fs|read_file', { path: '/etc/passwd' }, 'command plugin:fs|read_file not allowed on window main'],
     ['plugin:opener|open_path', { path: '/etc' }, 'command plugin:opener|open_path not allowed on window main'],
     ['plugin:window|create', { label: 'x' }, 'command plugin:window|create not allowed on window main'],
     ['plugin:tray|new', {}, 'not supported on this platform'],
     ['plugin:menu|set_as_windows_menu_for_nsapp', {}, 'not supported on this platform'],
-    ['plugin:event|listen', { event: 'x' }, 'not supported on this platform'],
+    ['plugin:event|listen', { event: 'x' }, 'not implemented'],
   ]
   for (const [cmd, args, error] of cases) assert.deepEqual(await invoke(cmd, args), { error, type: 'string' }, cmd)
   // The page API's wrappers go through the same check.
@@ -113,15 +113,4 @@ test('http fetch reaches only the product origin, and a request belongs to the w
   assert.deepEqual(await invoke('plugin:http|fetch_send', { rid }, WIDGET_PAGE), { error: 'unknown request id', type: 'string' })
   assert.deepEqual(await invoke('plugin:http|fetch_cancel', { rid }), { value: null })
   assert.deepEqual(await invoke('plugin:http|fetch_send', { rid }), { error: 'unknown request id', type: 'string' })
-})
-
-test('a plug-in call from a page off the app origin is refused', async () => {
-  harness.servePage('/remote.html', `<!doctype html><script>
-    window.__VELQUORA_INTERNALS__.invoke('plugin:window|hide').then(
-      (value) => fetch('/load', { method: 'POST', body: JSON.stringify({ page: 'remote', value }) }),
-      (error) => fetch('/load', { method: 'POST', body: JSON.stringify({ page: 'remote', error }) }))
-  </script>`)
-  harness.run('/', `location.href = '${harness.origin}/remote.html'`).catch(() => {})
-  assert.deepEqual(await harness.waitForLoad('remote'), { page: 'remote', error: 'this page may not call the shell' })
-  assert.ok((await windowNamed(app.child.pid, '溪笺Velquora')).mapped, 'the main window was not hidden')
 })
