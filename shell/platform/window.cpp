@@ -47,6 +47,7 @@ int menubar_height(const app_impl &app, const window_options &options) {
   GMenuModel *model = gtk_application_get_menubar(app.gtk.get());
   if (!options.show_menubar || !model) return 0;
   object_ptr<GtkWidget> probe = sink(gtk_menu_bar_new_from_model(model));
+  gtk_widget_show_all(probe.get());  // hidden items take no room
   int minimum = 0, natural = 0;
   gtk_widget_get_preferred_height(probe.get(), &minimum, &natural);
   gtk_widget_destroy(probe.get());
