@@ -60,6 +60,7 @@ void run() {
   builder.plugin(make_opener_plugin());
   builder.plugin(make_dialog_plugin());
   builder.plugin(make_http_plugin());
+  builder.page_script_order({"dialog", "http", "opener"});
   builder.setup(setup_shell);
   if (auto failed = builder.run(build_context_on_thread())) {
     std::fprintf(stderr, "error while running the GTK application: %s\n", failed->text.c_str());

@@ -24,7 +24,8 @@ public:
   context::application_context ctx;
   command_handler handler;
   std::vector<std::unique_ptr<plugin>> plugins;  // the core groups first, then the registered ones
-  std::vector<std::string> page_scripts;         // the page API, the plug-ins' scripts, the context's scripts
+  std::vector<std::string> page_scripts;         // the page API, then the plug-ins' scripts
+  std::vector<std::string> page_script_order;    // plug-in names
   // Replies sent after the event loop has ended go nowhere.
   std::shared_ptr<const bool> alive = std::make_shared<const bool>(true);
   setup_step setup;

@@ -1,5 +1,6 @@
 #include "application.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -138,6 +139,11 @@ builder &builder::plugin(std::unique_ptr<platform::plugin> p) {
   return *this;
 }
 
+builder &builder::page_script_order(std::vector<std::string> plugin_names) {
+  m_impl->page_script_order = std::move(plugin_names);
+  return *this;
+}
+
 builder &builder::setup(setup_step step) {
   m_impl->setup = std::move(step);
   return *this;
@@ -150,10 +156,16 @@ status builder::run(context::application_context ctx) {
   app.plugins = core_plugins();
   for (auto &p : registered) app.plugins.push_back(std::move(p));
   app.page_scripts = {std::string{bridge::page_api_script()}};
+  std::vector<const platform::plugin *> ordered;
+  for (const auto &name : app.page_script_order) {
+    if (const auto *p = app.find_plugin(name)) ordered.push_back(p);
+  }
   for (const auto &p : app.plugins) {
+    if (std::find(ordered.begin(), ordered.end(), p.get()) == ordered.end()) ordered.push_back(p.get());
+  }
+  for (const auto *p : ordered) {
     for (auto &script : p->page_scripts()) app.page_scripts.push_back(std::move(script));
   }
-  for (const auto &script : app.ctx.bridge_scripts) app.page_scripts.push_back(script);
   if (!g_application_id_is_valid(app.ctx.config.identifier.c_str())) {
     return error{"invalid application identifier " + app.ctx.config.identifier};
   }

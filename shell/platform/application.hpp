@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -57,7 +58,11 @@ public:
   builder(builder &&) noexcept;
 
   builder &invoke_handler(command_handler handler);
+  // Plug-ins are initialised in the order they are registered.
   builder &plugin(std::unique_ptr<platform::plugin> p);
+  // The order of the plug-ins' page scripts, after the shell's page API; plug-ins not named follow in
+  // registration order.
+  builder &page_script_order(std::vector<std::string> plugin_names);
   // Run once, on the main thread, when the event loop is ready.
   builder &setup(setup_step step);
   // Builds the application and runs its event loop until it quits. A second launch hands over to the

@@ -3,8 +3,9 @@
 // window and get back {ok: true, value} or {ok: false, error}.
 //
 // Script order in every page, all at document start in the top frame: the window's own initialization
-// scripts, then the bridge script (it defines window.__VELQUORA_INTERNALS__.invoke), then the page API
-// (window.__VELQUORA__), the plug-ins' scripts and the context's bridge scripts, which all call that invoke.
+// scripts (in every page), then, in app pages only, the bridge script (it defines
+// window.__VELQUORA_INTERNALS__.invoke), the page API (window.__VELQUORA__) and the plug-ins' scripts (dialog,
+// HTTP, opener), which all call that invoke.
 //
 // A "plugin:<group>|<command>" call is checked against the capability before any plug-in sees it; the six
 // shell commands are not.

@@ -28,9 +28,9 @@ test('the page API object carries the shell groups and the three plug-in namespa
       kept: api.dialog === before,
       global: Object.getOwnPropertyDescriptor(window, '__VELQUORA__').writable,
     }`)
-  for (const key of ['core', 'app', 'window', 'event', 'path', 'dialog', 'http', 'opener']) {
-    assert.ok(value.keys.includes(key), key)
-  }
+  for (const key of ['core', 'app', 'window', 'event', 'path']) assert.ok(value.keys.includes(key), key)
+  // The page API first, then the dialog, HTTP and opener scripts in that order, each adding its namespace.
+  assert.deepEqual(value.keys.slice(-3), ['dialog', 'http', 'opener'])
   assert.deepEqual(value.plugins, Array(3).fill([false, false]))
   assert.equal(value.kept, true)
   assert.equal(value.global, false)
