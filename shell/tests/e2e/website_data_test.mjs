@@ -27,3 +27,31 @@ test('windows share one persistent store, kept under the XDG data folder across 
   await harness.waitForLoad('/', 2)
   assert.equal((await harness.run('/', `return localStorage.getItem('kept')`)).value, 'yes')
 })
+
+test('a cookie of a persistent window is still there after a restart', async (t) => {
+  const home = mkdtempSync(join(tmpdir(), 'velquora-e2e-'))
+  const harness = await startHarness()
+  t.after(() => {
+    harness.close()
+    rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 })
+  })
+  // Cookies belong to http pages: the main window visits one of the harness's, which sets and reports them.
+  harness.servePage('/cookie.html', `<!doctype html><script>
+    const before = document.cookie
+    document.cookie = 'kept=yes; max-age=86400; path=/'
+    fetch('/load', { method: 'POST', body: JSON.stringify({ page: 'cookie', before }) })
+  </script>`)
+  const visit = () => harness.run('/', `location.href = '${harness.origin}/cookie.html'`).catch(() => {})
+
+  const first = launch(testShell, { home })
+  await harness.waitForLoad('/')
+  visit()
+  assert.equal((await harness.waitForLoad('cookie')).before, '')
+  await first.stop()
+
+  const again = launch(testShell, { home })
+  t.after(() => again.stop())
+  await harness.waitForLoad('/', 2)
+  visit()
+  assert.equal((await harness.waitForLoad('cookie', 2)).before, 'kept=yes')
+})
