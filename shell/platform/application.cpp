@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "bridge.hpp"
+#include "handle.hpp"
+#include "main_loop.hpp"
 #include "window_impl.hpp"
 
 namespace velquora::platform {
@@ -46,12 +48,11 @@ window_impl *active_window(const app_impl &app) {
 namespace {
 
 void set_default_icon(const context::window_icon &icon) {
-  GBytes *bytes = g_bytes_new(icon.rgba.data(), icon.rgba.size());
-  GdkPixbuf *pixbuf = gdk_pixbuf_new_from_bytes(bytes, GDK_COLORSPACE_RGB, TRUE, 8, context::window_icon::size,
-                                                context::window_icon::size, context::window_icon::size * 4);
-  gtk_window_set_default_icon(pixbuf);
-  g_object_unref(pixbuf);
-  g_bytes_unref(bytes);
+  bytes_handle bytes{g_bytes_new(icon.rgba.data(), icon.rgba.size())};
+  object_ptr<GdkPixbuf> pixbuf{gdk_pixbuf_new_from_bytes(bytes.get(), GDK_COLORSPACE_RGB, TRUE, 8,
+                                                         context::window_icon::size, context::window_icon::size,
+                                                         context::window_icon::size * 4)};
+  gtk_window_set_default_icon(pixbuf.get());
 }
 
 [[noreturn]] void fatal(const char *what, const std::string &text) {
@@ -108,22 +109,12 @@ void application::on_menu_event(std::function<void(application &, const std::str
 
 void application::quit() const {
   // Destroying a window erases it from the registry, so walk a copy of the toolkit's list.
-  GList *windows = g_list_copy(gtk_application_get_windows(m_impl->gtk.get()));
-  for (GList *l = windows; l; l = l->next) gtk_widget_destroy(GTK_WIDGET(l->data));
-  g_list_free(windows);
+  list_handle windows{g_list_copy(gtk_application_get_windows(m_impl->gtk.get()))};
+  for (GList *l = windows.get(); l; l = l->next) gtk_widget_destroy(GTK_WIDGET(l->data));
   g_application_quit(G_APPLICATION(m_impl->gtk.get()));
 }
 
-void application::post(std::function<void()> task) const {
-  auto *owned = new std::function<void()>{std::move(task)};
-  g_idle_add_full(
-      G_PRIORITY_DEFAULT_IDLE,
-      [](gpointer data) {
-        (*static_cast<std::function<void()> *>(data))();
-        return G_SOURCE_REMOVE;
-      },
-      owned, [](gpointer data) { delete static_cast<std::function<void()> *>(data); });
-}
+void application::post(std::function<void()> task) const { post_to_main_loop(std::move(task)); }
 
 builder::builder() : m_impl{std::make_unique<app_impl>()} {}
 builder::~builder() = default;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bridge.hpp"
+#include "main_loop.hpp"
 #include "web_view.hpp"
 #include "window_impl.hpp"
 
@@ -75,16 +75,6 @@ void apply_size(GtkWindow *gw, const window_options &options, int menubar) {
     hints.min_height = options.min_inner_size->height + menubar;
     gtk_window_set_geometry_hints(gw, nullptr, &hints, GDK_HINT_MIN_SIZE);
   }
-}
-
-gboolean run_print_dialog(gpointer data) {
-  auto *weak = static_cast<std::weak_ptr<window_impl> *>(data);
-  if (auto w = weak->lock()) {
-    object_ptr<WebKitPrintOperation> operation{webkit_print_operation_new(w->view.get())};
-    webkit_print_operation_run_dialog(operation.get(), w->gtk_window.get());
-  }
-  delete weak;
-  return G_SOURCE_REMOVE;
 }
 
 }  // namespace
@@ -171,7 +161,12 @@ status window::print() const {
   auto w = m_impl.lock();
   if (!w) return closed(m_label);
   // The dialog runs its own loop; opening it from inside a page command would block the reply.
-  g_idle_add(run_print_dialog, new std::weak_ptr<window_impl>{w});
+  post_to_main_loop([weak = std::weak_ptr<window_impl>{w}] {
+    if (auto shown = weak.lock()) {
+      object_ptr<WebKitPrintOperation> operation{webkit_print_operation_new(shown->view.get())};
+      webkit_print_operation_run_dialog(operation.get(), shown->gtk_window.get());
+    }
+  });
   return {};
 }
 

@@ -47,10 +47,6 @@ std::optional<std::vector<std::uint8_t>> byte_array(const nlohmann::json &value)
   return bytes;
 }
 
-bool is_shell_command(std::string_view name) {
-  return std::find(shell_command_names.begin(), shell_command_names.end(), name) != shell_command_names.end();
-}
-
 parsed_args<save_file_args> parse_save_file_args(const nlohmann::json &args) {
   constexpr std::string_view command = "save_file";
   const auto *path = find_arg(args, "path");

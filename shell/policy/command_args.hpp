@@ -13,12 +13,6 @@
 
 namespace velquora::policy {
 
-inline constexpr std::array<std::string_view, 6> shell_command_names{
-    "save_file", "toggle_widget", "show_main_window", "open_document_window", "print_document", "close_document"};
-
-// Exact, byte-for-byte match against the six names.
-bool is_shell_command(std::string_view name);
-
 struct save_file_args {
   std::string path;
   std::vector<std::uint8_t> bytes;

@@ -8,12 +8,6 @@ namespace {
 
 using nlohmann::json;
 
-TEST(ShellCommands, MatchTheSixNamesExactly) {
-  for (auto name : shell_command_names) EXPECT_TRUE(is_shell_command(name)) << name;
-  for (std::string_view name : {"Save_file", "save_file ", "savefile", "", "plugin:dialog|save", "print"})
-    EXPECT_FALSE(is_shell_command(name)) << name;
-}
-
 TEST(SaveFileArgs, AcceptsAPathAndBytes) {
   auto parsed = parse_save_file_args(json::parse(R"({"path":"/tmp/a.csv","bytes":[0,1,127,128,255]})"));
   ASSERT_TRUE(std::holds_alternative<save_file_args>(parsed)) << std::get<std::string>(parsed);
