@@ -97,6 +97,12 @@ std::optional<window> application::find_window(std::string_view label) const {
   return window{it->second};
 }
 
+std::vector<std::string> application::window_labels() const {
+  std::vector<std::string> labels;
+  for (const auto &[label, w] : m_impl->windows) labels.push_back(label);
+  return labels;
+}
+
 result<window> application::create_window(window_options options) const {
   return platform::create_window(*m_impl, std::move(options));
 }
@@ -135,6 +141,11 @@ builder &builder::page_script_order(std::vector<std::string> plugin_names) {
   return *this;
 }
 
+builder &builder::developer_tools(bool on) {
+  m_impl->developer_tools = on;
+  return *this;
+}
+
 builder &builder::setup(setup_step step) {
   m_impl->setup = std::move(step);
   return *this;
@@ -143,9 +154,6 @@ builder &builder::setup(setup_step step) {
 status builder::run(context::application_context ctx) {
   app_impl &app = *m_impl;
   app.ctx = std::move(ctx);
-  auto registered = std::move(app.plugins);
-  app.plugins = core_plugins();
-  for (auto &p : registered) app.plugins.push_back(std::move(p));
   app.page_scripts = {std::string{bridge::page_api_script()}};
   std::vector<const platform::plugin *> ordered;
   for (const auto &name : app.page_script_order) {

@@ -8,7 +8,7 @@
 #include <jsc/jsc.h>
 #include <sys/random.h>
 
-#include "context/platform_support.hpp"
+#include "context/plugin_route.hpp"
 #include "policy/app_origin.hpp"
 #include "window_impl.hpp"
 
@@ -43,10 +43,6 @@ std::string page_script(std::string_view nonce) {
   return script + "(" + nlohmann::json(std::string{nonce}).dump() + ");\n";
 }
 
-bool page_may_call(std::string_view page_uri, std::span<const std::string> origins) {
-  return policy::on_app_origin(page_uri, origins);
-}
-
 std::variant<call, command_error> read_call(std::string_view message, std::string_view nonce) {
   const auto parsed = nlohmann::json::parse(message, nullptr, false);
   if (!parsed.is_object()) return command_error{std::string{malformed}};
@@ -65,18 +61,6 @@ std::variant<call, command_error> read_call(std::string_view message, std::strin
   return call{cmd->get<std::string>(), *args};
 }
 
-std::variant<plugin_target, command_error> route_plugin_call(const context::permission_data &permissions,
-                                                             std::string_view command, std::string_view label,
-                                                             bool origin_is_app) {
-  auto checked = context::check_permission(permissions, command, label, origin_is_app);
-  if (auto *refused = std::get_if<context::permission_refused>(&checked)) return command_error{refused->message};
-  if (!context::has_linux_meaning(command)) return command_error{std::string{context::k_not_supported_on_platform}};
-  // Granted names all read "plugin:<group>|<command>".
-  const auto bar = command.find('|');
-  return plugin_target{std::string{command.substr(7, bar - 7)}, std::string{command.substr(bar + 1)},
-                       std::get<context::permission_granted>(checked)};
-}
-
 nlohmann::json reply(const command_result &result) {
   if (const auto *value = std::get_if<nlohmann::json>(&result)) return {{"ok", true}, {"value", *value}};
   return {{"ok", false}, {"error", std::get<command_error>(result).message}};
@@ -88,15 +72,15 @@ namespace velquora::platform {
 
 namespace {
 
-// A granted command with a Linux meaning that this shell does not answer yet.
-command_error not_implemented() { return command_error{"not implemented"}; }
-
 void dispatch_plugin(window_impl &w, invocation inv, const responder &reply, bool origin_is_app) {
-  auto routed = bridge::route_plugin_call(*w.app.ctx.permissions, inv.command, w.label, origin_is_app);
-  if (auto *refused = std::get_if<command_error>(&routed)) return reply(std::move(*refused));
-  const auto &target = std::get<bridge::plugin_target>(routed);
+  auto routed = context::route_plugin_call(*w.app.ctx.permissions, inv.command, w.label, origin_is_app);
+  if (auto *refused = std::get_if<context::route_refused>(&routed)) return reply(command_error{refused->message});
+  const auto &target = std::get<context::plugin_target>(routed);
   plugin *p = w.app.find_plugin(target.group);
-  if (!p || !p->handle(plugin_call{target.command, inv, target.grant}, reply)) reply(not_implemented());
+  // A granted command with a Linux meaning that this shell does not answer yet.
+  if (!p || !p->handle(plugin_call{target.command, inv, target.grant}, reply)) {
+    reply(command_error{std::string{context::k_not_implemented}});
+  }
 }
 
 void dispatch(window_impl &w, bridge::call c, const responder &reply, bool origin_is_app) {
@@ -110,7 +94,7 @@ void dispatch(window_impl &w, bridge::call c, const responder &reply, bool origi
 void answer(window_impl &w, JSCValue *message, const responder &reply) {
   // The committed page, not the address WebKit shows: that already names a load still pending while the page
   // before it runs.
-  const bool origin_is_app = bridge::page_may_call(w.committed_uri, w.app.bridge_origins());
+  const bool origin_is_app = policy::on_app_origin(w.committed_uri, w.app.bridge_origins());
   if (!origin_is_app) return reply(command_error{std::string{bridge::refused}});
   if (!jsc_value_is_string(message)) return reply(command_error{std::string{bridge::malformed}});
   g_string_ptr text{jsc_value_to_string(message)};

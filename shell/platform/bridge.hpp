@@ -10,7 +10,6 @@
 // A "plugin:<group>|<command>" call is checked against the capability before any plug-in sees it; the six
 // shell commands are not.
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -18,7 +17,6 @@
 #include <nlohmann/json.hpp>
 
 #include "command.hpp"
-#include "context/permission_check.hpp"
 
 namespace velquora::platform::bridge {
 
@@ -32,9 +30,6 @@ std::string page_script(std::string_view nonce);
 std::string_view page_script_template();  // bridge.js, generated
 std::string_view page_api_script();       // page_api.js, generated
 
-// Whether a page at `page_uri` is on one of `origins` ("velquora://localhost", "http://localhost:1420").
-bool page_may_call(std::string_view page_uri, std::span<const std::string> origins);
-
 struct call {
   std::string command;
   nlohmann::json args;  // an object
@@ -42,19 +37,6 @@ struct call {
 
 // Reads one posted message; a rejection text when it is malformed or does not carry `nonce`.
 std::variant<call, command_error> read_call(std::string_view message, std::string_view nonce);
-
-// Where a permitted plug-in call goes, with the scopes it runs under.
-struct plugin_target {
-  std::string group;    // "http"
-  std::string command;  // "fetch"
-  context::permission_granted grant;
-};
-
-// Checks a "plugin:..." call from a window labelled `label`: the capability's refusal, "not supported on this
-// platform" for a granted command without a Linux meaning, else the target.
-std::variant<plugin_target, command_error> route_plugin_call(const context::permission_data &permissions,
-                                                             std::string_view command, std::string_view label,
-                                                             bool origin_is_app);
 
 // The reply value the page's promise settles with.
 nlohmann::json reply(const command_result &result);

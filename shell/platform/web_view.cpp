@@ -132,7 +132,7 @@ void make_web_view(window_impl &w, const window_options &options) {
   WebKitSettings *settings = webkit_web_view_get_settings(w.view.get());
   // A page restored from the back-forward cache would come back holding a nonce already replaced.
   webkit_settings_set_enable_page_cache(settings, FALSE);
-  if (w.app.ctx.config.dev_source) webkit_settings_set_enable_developer_extras(settings, TRUE);
+  webkit_settings_set_enable_developer_extras(settings, w.app.developer_tools);
   w.on_navigation = options.on_navigation;
   w.on_top_load = options.on_top_load;
   g_signal_connect(w.view.get(), "decide-policy", G_CALLBACK(on_decide_policy), &w);

@@ -16,6 +16,17 @@ struct size {
   int height{};
 };
 
+struct position {
+  int x{};
+  int y{};
+};
+
+// What the toolkit knows of a window at one moment.
+struct window_state {
+  bool visible{}, focused{}, maximized{}, minimized{}, fullscreen{};
+  bool decorated{}, resizable{}, closable{}, enabled{}, always_on_top{};
+};
+
 struct window_options {
   std::string label;
   std::string path;  // app path, e.g. "/" or "/desktop-widget.html"
@@ -57,6 +68,27 @@ public:
   // Opens the print dialog once the current callback has returned.
   status print() const;
   status navigate(const std::string &url) const;
+
+  result<window_state> state() const;
+  result<std::string> title() const;
+  status set_title(const std::string &title) const;
+  // In physical pixels: the web view's size and place, and the frame's.
+  result<size> inner_size() const;
+  result<size> outer_size() const;
+  result<position> inner_position() const;
+  result<position> outer_position() const;
+  result<int> scale_factor() const;
+  status maximize() const;
+  status unmaximize() const;
+  status minimize() const;
+  // The button of the last pointer press the page received (1 is the primary one), and whether a button is
+  // down now.
+  result<std::optional<unsigned>> last_press_button() const;
+  result<bool> pointer_button_down(unsigned button) const;
+  // Moves the window with the pointer from that last press until its button is released.
+  status begin_move_drag() const;
+  // Opens the web inspector, or closes it when open; windows built without developer tools have none.
+  status toggle_inspector() const;
 
 private:
   friend std::shared_ptr<window_impl> impl_of(const window &w);
