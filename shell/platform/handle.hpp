@@ -1,11 +1,10 @@
 #pragma once
-// Owns one toolkit value that is let go of by a plain function (g_uri_unref, g_error_free, ...). Only platform
-// sources include this.
+// Owns one toolkit value that is let go of by a plain function (g_object_unref, g_error_free, ...). Only
+// platform sources include this.
 
 #include <utility>
 
 #include <glib.h>
-#include <webkit2/webkit2.h>
 
 namespace velquora::platform {
 
@@ -36,6 +35,5 @@ using uri_handle = handle<GUri, g_uri_unref>;
 using error_handle = handle<GError, g_error_free>;
 using bytes_handle = handle<GBytes, g_bytes_unref>;
 using list_handle = handle<GList, g_list_free>;
-using user_script_handle = handle<WebKitUserScript, webkit_user_script_unref>;
 
 }  // namespace velquora::platform

@@ -18,6 +18,8 @@
 
 namespace velquora::platform {
 
+using user_script_handle = handle<WebKitUserScript, webkit_user_script_unref>;
+
 class window_impl : public std::enable_shared_from_this<window_impl> {
 public:
   window_impl(app_impl &app, std::string label) : app{app}, label{std::move(label)} {}
