@@ -78,7 +78,7 @@ void on_load_changed(WebKitWebView *view, WebKitLoadEvent event, gpointer data) 
 }
 
 bool shell_started(window_impl &w, const std::string &uri) {
-  if (!w.shell_navigation || *w.shell_navigation != uri) return false;
+  if (!w.shell_navigation || !policy::same_address(*w.shell_navigation, uri)) return false;
   w.shell_navigation.reset();
   return true;
 }
