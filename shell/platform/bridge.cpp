@@ -10,6 +10,7 @@
 
 #include "context/plugin_route.hpp"
 #include "policy/app_origin.hpp"
+#include "web_view.hpp"
 #include "window_impl.hpp"
 
 namespace velquora::platform::bridge {

@@ -1,6 +1,6 @@
 #pragma once
-// The command bridge: pages post {id, cmd, args, nonce} as JSON to one script message handler per
-// window and get back {ok: true, value} or {ok: false, error}.
+// The command bridge's rules, without the toolkit: pages post {id, cmd, args, nonce} as JSON to one script
+// message handler per window and get back {ok: true, value} or {ok: false, error}.
 //
 // Script order in every page, all at document start in the top frame: the window's own initialization
 // scripts (in every page), then, in app pages only, the bridge script (it defines
@@ -42,12 +42,3 @@ std::variant<call, command_error> read_call(std::string_view message, std::strin
 nlohmann::json reply(const command_result &result);
 
 }  // namespace velquora::platform::bridge
-
-namespace velquora::platform {
-
-class window_impl;
-
-// Registers the window's script message handler and answers its calls on the main thread.
-void install_bridge(window_impl &w);
-
-}  // namespace velquora::platform
