@@ -10,6 +10,7 @@
 #include <string>
 
 #include "commands/shell_commands.hpp"
+#include "groups/core_groups.hpp"
 #include "platform/application.hpp"
 #include "plugins/dialog_plugin.hpp"
 #include "plugins/http_plugin.hpp"
@@ -55,13 +56,17 @@ context::application_context build_context_on_thread() {
 }  // namespace
 
 void run() {
+  auto ctx = build_context_on_thread();
   platform::builder builder;
   builder.invoke_handler(handle_shell_command);
+  for (auto &group : core_groups()) builder.plugin(std::move(group));
   builder.plugin(make_opener_plugin());
   builder.plugin(make_dialog_plugin());
   builder.plugin(make_http_plugin());
+  builder.page_script_order({"dialog", "http", "opener"});
+  builder.developer_tools(ctx.config.dev_source.has_value());
   builder.setup(setup_shell);
-  if (auto failed = builder.run(build_context_on_thread())) {
+  if (auto failed = builder.run(std::move(ctx))) {
     std::fprintf(stderr, "error while running the GTK application: %s\n", failed->text.c_str());
     std::abort();
   }

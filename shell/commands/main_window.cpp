@@ -16,6 +16,11 @@ std::string page_origin(const context::configuration &config) {
   return dev;
 }
 
+bool is_login_return(const platform::application &app, const std::string &url) {
+  const auto product = context::parse_url(app.context().config.product_origin);
+  return product && product->host && policy::oauth_return(url, *product->host);
+}
+
 }  // namespace
 
 platform::window_options main_window_options(const platform::application &app, bool isolated) {
@@ -29,15 +34,19 @@ platform::window_options main_window_options(const platform::application &app, b
   o.centred = true;
   o.persistent_data = !isolated;
   o.initialization_scripts = {std::string{policy::first_init_script(isolated)}};
-  o.on_navigation = [app](const std::string &url) { return on_main_navigation(app, url); };
+  o.on_navigation = [app](const std::string &url) { return main_navigation_allowed(app, url); };
+  o.on_top_load = [app](const std::string &url) { return on_main_navigation(app, url); };
   o.closing_quits_application = true;
   return o;
 }
 
+bool main_navigation_allowed(const platform::application &app, const std::string &url) {
+  return !is_login_return(app, url) || !policy::carries_sign_in_hand_off(url);
+}
+
 bool on_main_navigation(const platform::application &app, const std::string &url) {
+  if (!is_login_return(app, url)) return true;
   const auto &config = app.context().config;
-  const auto product = context::parse_url(config.product_origin);
-  if (!product || !product->host || !policy::oauth_return(url, *product->host)) return true;
   // The query carries the login's outcome: it is passed on, never logged.
   if (auto route = policy::app_route_for_return(url, page_origin(config))) {
     app.post([app, route = std::move(*route)] {

@@ -41,7 +41,6 @@ application_context build_application_context() {
       .package = std::move(package),
       .files = &embedded_files(),
       .icon = default_window_icon(),
-      .bridge_scripts = {},
       .permissions = &resolved_permissions(),
   };
 }

@@ -52,7 +52,6 @@ struct application_context {
   package_info package;
   const file_table *files{};         // static storage; lives as long as the program
   window_icon icon;
-  std::vector<std::string> bridge_scripts;  // injected at document start, in order
   const permission_data *permissions{};     // the capability "default", resolved; static storage
 };
 

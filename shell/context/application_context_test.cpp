@@ -23,7 +23,6 @@ TEST(ApplicationContext, CarriesTheBuiltInConfiguration) {
     EXPECT_EQ(context.config.dev_source, std::nullopt);  // a release build never loads from the dev server
   }
   EXPECT_EQ(context.files, &embedded_files());
-  EXPECT_TRUE(context.bridge_scripts.empty());
   EXPECT_EQ(context.permissions, &resolved_permissions());
 }
 

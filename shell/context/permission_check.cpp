@@ -48,8 +48,4 @@ permission_result check_permission(const permission_data &data, std::string_view
   return permission_granted{grant->scope, global == data.global_scopes.end() ? nullptr : &global->scope};
 }
 
-permission_result check_permission(std::string_view command, std::string_view window_label, bool origin_is_app) {
-  return check_permission(resolved_permissions(), command, window_label, origin_is_app);
-}
-
 }  // namespace velquora::context

@@ -28,7 +28,4 @@ using permission_result = std::variant<permission_granted, permission_refused>;
 permission_result check_permission(const permission_data &data, std::string_view command,
                                    std::string_view window_label, bool origin_is_app);
 
-// Against resolved_permissions().
-permission_result check_permission(std::string_view command, std::string_view window_label, bool origin_is_app);
-
 }  // namespace velquora::context

@@ -22,7 +22,7 @@ class WindowGrants : public testing::TestWithParam<grant_case> {};
 
 TEST_P(WindowGrants, FollowTheCapability) {
   const auto [label, command, granted] = GetParam();
-  const auto result = check_permission(command, label, true);
+  const auto result = check_permission(resolved_permissions(), command, label, true);
   EXPECT_EQ(std::holds_alternative<permission_granted>(result), granted) << label << " " << command;
 }
 
@@ -49,20 +49,20 @@ INSTANTIATE_TEST_SUITE_P(
                     grant_case{"main", "save_file", false}));
 
 TEST(PermissionCheck, RefusalNamesTheCommandAndTheWindow) {
-  const auto result = check_permission("plugin:fs|read_file", "main", true);
+  const auto result = check_permission(resolved_permissions(), "plugin:fs|read_file", "main", true);
   ASSERT_TRUE(std::holds_alternative<permission_refused>(result));
   EXPECT_EQ(std::get<permission_refused>(result).message, "command plugin:fs|read_file not allowed on window main");
 }
 
 TEST(PermissionCheck, RefusesPagesOutsideTheAppOrigin) {
-  const auto result = check_permission("plugin:window|close", "main", false);
+  const auto result = check_permission(resolved_permissions(), "plugin:window|close", "main", false);
   ASSERT_TRUE(std::holds_alternative<permission_refused>(result));
   EXPECT_EQ(std::get<permission_refused>(result).message,
             "command plugin:window|close not allowed on window main for a page outside the app origin");
 }
 
 TEST(PermissionCheck, FetchIsScopedToTheProductOrigin) {
-  const auto result = check_permission("plugin:http|fetch", "main", true);
+  const auto result = check_permission(resolved_permissions(), "plugin:http|fetch", "main", true);
   ASSERT_TRUE(std::holds_alternative<permission_granted>(result));
   const auto granted = std::get<permission_granted>(result);
   ASSERT_NE(granted.command_scope, nullptr);
@@ -75,7 +75,7 @@ TEST(PermissionCheck, FetchIsScopedToTheProductOrigin) {
 }
 
 TEST(PermissionCheck, OpenerUsesTheGroupScope) {
-  const auto result = check_permission("plugin:opener|open_url", "widget", true);
+  const auto result = check_permission(resolved_permissions(), "plugin:opener|open_url", "widget", true);
   ASSERT_TRUE(std::holds_alternative<permission_granted>(result));
   const auto granted = std::get<permission_granted>(result);
   EXPECT_EQ(granted.command_scope, nullptr);
@@ -89,7 +89,7 @@ TEST(PermissionCheck, OpenerUsesTheGroupScope) {
 }
 
 TEST(PermissionCheck, UnscopedGrantPermitsNoUrl) {
-  const auto result = check_permission("plugin:dialog|message", "main", true);
+  const auto result = check_permission(resolved_permissions(), "plugin:dialog|message", "main", true);
   ASSERT_TRUE(std::holds_alternative<permission_granted>(result));
   EXPECT_FALSE(std::get<permission_granted>(result).permits_url("https://www.velquora.com/"));
 }
@@ -114,7 +114,7 @@ TEST(ResolvedPermissions, Grant108CommandsInTwelveGroupsToTheThreeWindowPatterns
     EXPECT_EQ(windows, (std::vector<std::string_view>{"desktop-document-*", "main", "widget"}));
     EXPECT_EQ(grant.scope != nullptr, grant.command == "plugin:http|fetch") << grant.command;
     for (std::string_view label : {"main", "widget", "desktop-document-3"}) {
-      EXPECT_TRUE(std::holds_alternative<permission_granted>(check_permission(grant.command, label, true)));
+      EXPECT_TRUE(std::holds_alternative<permission_granted>(check_permission(resolved_permissions(), grant.command, label, true)));
     }
   }
   EXPECT_EQ(groups.size(), 12u);

@@ -94,7 +94,31 @@ bool parse_authority(std::string_view text, bool special, url &out) {
   return true;
 }
 
+int hex_value(char c) {
+  if (is_digit(c)) return c - '0';
+  return to_lower(c) - 'a' + 10;
+}
+
+std::string decode_unreserved(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && is_hex(text[i + 1]) &&
+        is_hex(text[i + 2])) {
+      const char c = static_cast<char>(hex_value(text[i + 1]) * 16 + hex_value(text[i + 2]));
+      if (is_alpha(c) || is_digit(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+        out += c;
+        i += 2;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
 }  // namespace
+
+bool same_address(std::string_view a, std::string_view b) { return a == b || decode_unreserved(a) == decode_unreserved(b); }
 
 std::optional<url> parse_url(std::string_view text) {
   if (text.empty() || has_refused_byte(text) || !is_alpha(text.front())) return std::nullopt;

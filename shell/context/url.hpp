@@ -34,4 +34,8 @@ struct origin {
 };
 std::optional<origin> origin_of(std::string_view address);
 
+// Whether two addresses are the same once percent escapes of unreserved characters (letters, digits, "-._~")
+// are decoded: WebKit reports a loading address in that form, while the page asked for the one written.
+bool same_address(std::string_view a, std::string_view b);
+
 }  // namespace velquora::context

@@ -94,5 +94,14 @@ TEST(OriginOf, GivesSchemeHostAndTheEffectivePort) {
   EXPECT_NE(origin_of("http://localhost:1420/"), origin_of("https://localhost:1420/"));
 }
 
+TEST(SameAddress, ReadsEscapedUnreservedCharactersAsThemselves) {
+  EXPECT_TRUE(same_address("https://h/login?from=x&y=%41", "https://h/login?from=x&y=A"));
+  EXPECT_TRUE(same_address("https://h/a%2d%7E", "https://h/a-~"));
+  EXPECT_FALSE(same_address("https://h/login?t=%2B1", "https://h/login?t=+1")) << "a reserved character keeps its escape";
+  EXPECT_FALSE(same_address("https://h/%2F", "https://h//"));
+  EXPECT_FALSE(same_address("https://h/login?from=x", "https://h/login?from=y"));
+  EXPECT_TRUE(same_address("https://h/%4", "https://h/%4")) << "a cut escape stays as written";
+}
+
 }  // namespace
 }  // namespace velquora::context

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "context/permission_data.hpp"
+#include "context/plugin_route.hpp"
 #include "fuzz_check.hpp"
 #include "platform/bridge.hpp"
 
@@ -21,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   FUZZ_CHECK(call.args.is_object());
   for (std::string_view label : {"main", "widget", "desktop-document-1", "other"}) {
     for (bool app_origin : {true, false}) {
-      auto routed = platform::bridge::route_plugin_call(context::resolved_permissions(), call.command, label, app_origin);
-      if (const auto *target = std::get_if<platform::bridge::plugin_target>(&routed)) {
+      auto routed = context::route_plugin_call(context::resolved_permissions(), call.command, label, app_origin);
+      if (const auto *target = std::get_if<context::plugin_target>(&routed)) {
         FUZZ_CHECK(app_origin && label != "other");
         FUZZ_CHECK(call.command == "plugin:" + target->group + "|" + target->command);
       }

@@ -23,12 +23,14 @@ public:
   object_ptr<GtkApplication> gtk;
   context::application_context ctx;
   command_handler handler;
-  std::vector<std::unique_ptr<plugin>> plugins;  // the core groups first, then the registered ones
-  std::vector<std::string> page_scripts;         // the page API, the plug-ins' scripts, the context's scripts
+  std::vector<std::unique_ptr<plugin>> plugins;  // in registration order
+  std::vector<std::string> page_scripts;         // the page API, then the plug-ins' scripts
+  std::vector<std::string> page_script_order;    // plug-in names
   // Replies sent after the event loop has ended go nowhere.
   std::shared_ptr<const bool> alive = std::make_shared<const bool>(true);
   setup_step setup;
   bool set_up{false};
+  bool developer_tools{false};
   std::map<std::string, std::shared_ptr<window_impl>, std::less<>> windows;
   object_ptr<WebKitWebContext> shared_web_context;  // made with the first persistent window
   std::function<void(application &, const std::string &id)> menu_listener;
@@ -44,9 +46,6 @@ public:
 
 // The toplevel with the keyboard focus, or the last one used.
 window_impl *active_window(const app_impl &app);
-
-// The built-in command groups (app, window, webview), registered before the shell's own plug-ins.
-std::vector<std::unique_ptr<plugin>> core_plugins();
 
 // Menu (menu.cpp): the actions of the standard items, and the menubar.
 void add_standard_actions(app_impl &app);

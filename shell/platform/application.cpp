@@ -1,9 +1,12 @@
 #include "application.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "bridge.hpp"
+#include "handle.hpp"
+#include "main_loop.hpp"
 #include "window_impl.hpp"
 
 namespace velquora::platform {
@@ -45,12 +48,11 @@ window_impl *active_window(const app_impl &app) {
 namespace {
 
 void set_default_icon(const context::window_icon &icon) {
-  GBytes *bytes = g_bytes_new(icon.rgba.data(), icon.rgba.size());
-  GdkPixbuf *pixbuf = gdk_pixbuf_new_from_bytes(bytes, GDK_COLORSPACE_RGB, TRUE, 8, context::window_icon::size,
-                                                context::window_icon::size, context::window_icon::size * 4);
-  gtk_window_set_default_icon(pixbuf);
-  g_object_unref(pixbuf);
-  g_bytes_unref(bytes);
+  bytes_handle bytes{g_bytes_new(icon.rgba.data(), icon.rgba.size())};
+  object_ptr<GdkPixbuf> pixbuf{gdk_pixbuf_new_from_bytes(bytes.get(), GDK_COLORSPACE_RGB, TRUE, 8,
+                                                         context::window_icon::size, context::window_icon::size,
+                                                         context::window_icon::size * 4)};
+  gtk_window_set_default_icon(pixbuf.get());
 }
 
 [[noreturn]] void fatal(const char *what, const std::string &text) {
@@ -95,6 +97,12 @@ std::optional<window> application::find_window(std::string_view label) const {
   return window{it->second};
 }
 
+std::vector<std::string> application::window_labels() const {
+  std::vector<std::string> labels;
+  for (const auto &[label, w] : m_impl->windows) labels.push_back(label);
+  return labels;
+}
+
 result<window> application::create_window(window_options options) const {
   return platform::create_window(*m_impl, std::move(options));
 }
@@ -107,22 +115,12 @@ void application::on_menu_event(std::function<void(application &, const std::str
 
 void application::quit() const {
   // Destroying a window erases it from the registry, so walk a copy of the toolkit's list.
-  GList *windows = g_list_copy(gtk_application_get_windows(m_impl->gtk.get()));
-  for (GList *l = windows; l; l = l->next) gtk_widget_destroy(GTK_WIDGET(l->data));
-  g_list_free(windows);
+  list_handle windows{g_list_copy(gtk_application_get_windows(m_impl->gtk.get()))};
+  for (GList *l = windows.get(); l; l = l->next) gtk_widget_destroy(GTK_WIDGET(l->data));
   g_application_quit(G_APPLICATION(m_impl->gtk.get()));
 }
 
-void application::post(std::function<void()> task) const {
-  auto *owned = new std::function<void()>{std::move(task)};
-  g_idle_add_full(
-      G_PRIORITY_DEFAULT_IDLE,
-      [](gpointer data) {
-        (*static_cast<std::function<void()> *>(data))();
-        return G_SOURCE_REMOVE;
-      },
-      owned, [](gpointer data) { delete static_cast<std::function<void()> *>(data); });
-}
+void application::post(std::function<void()> task) const { post_to_main_loop(std::move(task)); }
 
 builder::builder() : m_impl{std::make_unique<app_impl>()} {}
 builder::~builder() = default;
@@ -138,6 +136,16 @@ builder &builder::plugin(std::unique_ptr<platform::plugin> p) {
   return *this;
 }
 
+builder &builder::page_script_order(std::vector<std::string> plugin_names) {
+  m_impl->page_script_order = std::move(plugin_names);
+  return *this;
+}
+
+builder &builder::developer_tools(bool on) {
+  m_impl->developer_tools = on;
+  return *this;
+}
+
 builder &builder::setup(setup_step step) {
   m_impl->setup = std::move(step);
   return *this;
@@ -146,14 +154,17 @@ builder &builder::setup(setup_step step) {
 status builder::run(context::application_context ctx) {
   app_impl &app = *m_impl;
   app.ctx = std::move(ctx);
-  auto registered = std::move(app.plugins);
-  app.plugins = core_plugins();
-  for (auto &p : registered) app.plugins.push_back(std::move(p));
   app.page_scripts = {std::string{bridge::page_api_script()}};
+  std::vector<const platform::plugin *> ordered;
+  for (const auto &name : app.page_script_order) {
+    if (const auto *p = app.find_plugin(name)) ordered.push_back(p);
+  }
   for (const auto &p : app.plugins) {
+    if (std::find(ordered.begin(), ordered.end(), p.get()) == ordered.end()) ordered.push_back(p.get());
+  }
+  for (const auto *p : ordered) {
     for (auto &script : p->page_scripts()) app.page_scripts.push_back(std::move(script));
   }
-  for (const auto &script : app.ctx.bridge_scripts) app.page_scripts.push_back(script);
   if (!g_application_id_is_valid(app.ctx.config.identifier.c_str())) {
     return error{"invalid application identifier " + app.ctx.config.identifier};
   }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,7 @@ public:
 
   const context::application_context &context() const;
   std::optional<window> find_window(std::string_view label) const;
+  std::vector<std::string> window_labels() const;
   result<window> create_window(window_options options) const;
   status set_menu(const menu &m) const;
   void on_menu_event(std::function<void(application &, const std::string &id)> listener) const;
@@ -57,7 +59,13 @@ public:
   builder(builder &&) noexcept;
 
   builder &invoke_handler(command_handler handler);
+  // Plug-ins are initialised in the order they are registered.
   builder &plugin(std::unique_ptr<platform::plugin> p);
+  // The order of the plug-ins' page scripts, after the shell's page API; plug-ins not named follow in
+  // registration order.
+  builder &page_script_order(std::vector<std::string> plugin_names);
+  // Web views with the web inspector (development builds).
+  builder &developer_tools(bool on);
   // Run once, on the main thread, when the event loop is ready.
   builder &setup(setup_step step);
   // Builds the application and runs its event loop until it quits. A second launch hands over to the

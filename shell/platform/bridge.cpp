@@ -8,7 +8,9 @@
 #include <jsc/jsc.h>
 #include <sys/random.h>
 
-#include "context/platform_support.hpp"
+#include "context/plugin_route.hpp"
+#include "policy/app_origin.hpp"
+#include "web_view.hpp"
 #include "window_impl.hpp"
 
 namespace velquora::platform::bridge {
@@ -17,29 +19,6 @@ namespace {
 
 constexpr std::string_view refused = "this page may not call the shell";
 constexpr std::string_view malformed = "malformed command message";
-
-struct origin {
-  std::string scheme;
-  std::string host;
-  int port{-1};
-};
-
-std::optional<origin> origin_of(std::string_view uri) {
-  GUri *parsed = g_uri_parse(std::string{uri}.c_str(), G_URI_FLAGS_NONE, nullptr);
-  if (!parsed) return std::nullopt;
-  origin o;
-  const char *host = g_uri_get_host(parsed);
-  if (host) {
-    g_string_ptr scheme{g_ascii_strdown(g_uri_get_scheme(parsed), -1)};
-    g_string_ptr lower_host{g_ascii_strdown(host, -1)};
-    o = {scheme.get(), lower_host.get(), g_uri_get_port(parsed)};
-    if (o.port == -1 && o.scheme == "http") o.port = 80;
-    if (o.port == -1 && o.scheme == "https") o.port = 443;
-  }
-  g_uri_unref(parsed);
-  if (!host) return std::nullopt;
-  return o;
-}
 
 }  // namespace
 
@@ -65,16 +44,6 @@ std::string page_script(std::string_view nonce) {
   return script + "(" + nlohmann::json(std::string{nonce}).dump() + ");\n";
 }
 
-bool page_may_call(std::string_view page_uri, std::span<const std::string> origins) {
-  const auto page = origin_of(page_uri);
-  if (!page) return false;
-  for (const auto &allowed : origins) {
-    const auto o = origin_of(allowed);
-    if (o && o->scheme == page->scheme && o->host == page->host && o->port == page->port) return true;
-  }
-  return false;
-}
-
 std::variant<call, command_error> read_call(std::string_view message, std::string_view nonce) {
   const auto parsed = nlohmann::json::parse(message, nullptr, false);
   if (!parsed.is_object()) return command_error{std::string{malformed}};
@@ -93,18 +62,6 @@ std::variant<call, command_error> read_call(std::string_view message, std::strin
   return call{cmd->get<std::string>(), *args};
 }
 
-std::variant<plugin_target, command_error> route_plugin_call(const context::permission_data &permissions,
-                                                             std::string_view command, std::string_view label,
-                                                             bool origin_is_app) {
-  auto checked = context::check_permission(permissions, command, label, origin_is_app);
-  if (auto *refused = std::get_if<context::permission_refused>(&checked)) return command_error{refused->message};
-  if (!context::has_linux_meaning(command)) return command_error{std::string{context::k_not_supported_on_platform}};
-  // Granted names all read "plugin:<group>|<command>".
-  const auto bar = command.find('|');
-  return plugin_target{std::string{command.substr(7, bar - 7)}, std::string{command.substr(bar + 1)},
-                       std::get<context::permission_granted>(checked)};
-}
-
 nlohmann::json reply(const command_result &result) {
   if (const auto *value = std::get_if<nlohmann::json>(&result)) return {{"ok", true}, {"value", *value}};
   return {{"ok", false}, {"error", std::get<command_error>(result).message}};
@@ -116,14 +73,15 @@ namespace velquora::platform {
 
 namespace {
 
-command_error not_supported() { return command_error{std::string{context::k_not_supported_on_platform}}; }
-
 void dispatch_plugin(window_impl &w, invocation inv, const responder &reply, bool origin_is_app) {
-  auto routed = bridge::route_plugin_call(*w.app.ctx.permissions, inv.command, w.label, origin_is_app);
-  if (auto *refused = std::get_if<command_error>(&routed)) return reply(std::move(*refused));
-  const auto &target = std::get<bridge::plugin_target>(routed);
+  auto routed = context::route_plugin_call(*w.app.ctx.permissions, inv.command, w.label, origin_is_app);
+  if (auto *refused = std::get_if<context::route_refused>(&routed)) return reply(command_error{refused->message});
+  const auto &target = std::get<context::plugin_target>(routed);
   plugin *p = w.app.find_plugin(target.group);
-  if (!p || !p->handle(plugin_call{target.command, inv, target.grant}, reply)) reply(not_supported());
+  // A granted command with a Linux meaning that this shell does not answer yet.
+  if (!p || !p->handle(plugin_call{target.command, inv, target.grant}, reply)) {
+    reply(command_error{std::string{context::k_not_implemented}});
+  }
 }
 
 void dispatch(window_impl &w, bridge::call c, const responder &reply, bool origin_is_app) {
@@ -135,16 +93,16 @@ void dispatch(window_impl &w, bridge::call c, const responder &reply, bool origi
 }
 
 void answer(window_impl &w, JSCValue *message, const responder &reply) {
-  const char *uri = webkit_web_view_get_uri(w.view.get());
-  const auto origins = w.app.bridge_origins();
-  if (!uri || !bridge::page_may_call(uri, origins)) return reply(command_error{std::string{bridge::refused}});
+  // The committed page, not the address WebKit shows: that already names a load still pending while the page
+  // before it runs.
+  const bool origin_is_app = policy::on_app_origin(w.committed_uri, w.app.bridge_origins());
+  if (!origin_is_app) return reply(command_error{std::string{bridge::refused}});
   if (!jsc_value_is_string(message)) return reply(command_error{std::string{bridge::malformed}});
   g_string_ptr text{jsc_value_to_string(message)};
-  auto c = bridge::read_call(text.get(), w.nonce);
+  auto c = bridge::read_call(text.get(), w.committed_nonce);
   if (auto *rejected = std::get_if<command_error>(&c)) return reply(std::move(*rejected));
   try {
-    // The bridge answers app-origin pages only, so a caller that got this far is on the app origin.
-    dispatch(w, std::get<bridge::call>(std::move(c)), reply, true);
+    dispatch(w, std::get<bridge::call>(std::move(c)), reply, origin_is_app);
   } catch (const std::exception &e) {
     reply(command_error{e.what()});
   }

@@ -1,15 +1,15 @@
 #pragma once
-// The command bridge: pages post {id, cmd, args, nonce} as JSON to one script message handler per
-// window and get back {ok: true, value} or {ok: false, error}.
+// The command bridge's rules, without the toolkit: pages post {id, cmd, args, nonce} as JSON to one script
+// message handler per window and get back {ok: true, value} or {ok: false, error}.
 //
 // Script order in every page, all at document start in the top frame: the window's own initialization
-// scripts, then the bridge script (it defines window.__VELQUORA_INTERNALS__.invoke), then the page API
-// (window.__VELQUORA__), the plug-ins' scripts and the context's bridge scripts, which all call that invoke.
+// scripts (in every page), then, in app pages only, the bridge script (it defines
+// window.__VELQUORA_INTERNALS__.invoke), the page API (window.__VELQUORA__) and the plug-ins' scripts (dialog,
+// HTTP, opener), which all call that invoke.
 //
 // A "plugin:<group>|<command>" call is checked against the capability before any plug-in sees it; the six
 // shell commands are not.
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -17,7 +17,6 @@
 #include <nlohmann/json.hpp>
 
 #include "command.hpp"
-#include "context/permission_check.hpp"
 
 namespace velquora::platform::bridge {
 
@@ -31,9 +30,6 @@ std::string page_script(std::string_view nonce);
 std::string_view page_script_template();  // bridge.js, generated
 std::string_view page_api_script();       // page_api.js, generated
 
-// Whether a page at `page_uri` is on one of `origins` ("velquora://localhost", "http://localhost:1420").
-bool page_may_call(std::string_view page_uri, std::span<const std::string> origins);
-
 struct call {
   std::string command;
   nlohmann::json args;  // an object
@@ -42,29 +38,7 @@ struct call {
 // Reads one posted message; a rejection text when it is malformed or does not carry `nonce`.
 std::variant<call, command_error> read_call(std::string_view message, std::string_view nonce);
 
-// Where a permitted plug-in call goes, with the scopes it runs under.
-struct plugin_target {
-  std::string group;    // "http"
-  std::string command;  // "fetch"
-  context::permission_granted grant;
-};
-
-// Checks a "plugin:..." call from a window labelled `label`: the capability's refusal, "not supported on this
-// platform" for a granted command without a Linux meaning, else the target.
-std::variant<plugin_target, command_error> route_plugin_call(const context::permission_data &permissions,
-                                                             std::string_view command, std::string_view label,
-                                                             bool origin_is_app);
-
 // The reply value the page's promise settles with.
 nlohmann::json reply(const command_result &result);
 
 }  // namespace velquora::platform::bridge
-
-namespace velquora::platform {
-
-class window_impl;
-
-// Registers the window's script message handler and answers its calls on the main thread.
-void install_bridge(window_impl &w);
-
-}  // namespace velquora::platform

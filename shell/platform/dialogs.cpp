@@ -2,7 +2,8 @@
 
 #include <cctype>
 
-#include "window_impl.hpp"
+#include "object_ptr.hpp"
+#include "toplevel.hpp"
 
 namespace velquora::platform {
 
@@ -30,8 +31,8 @@ void on_destroy(GtkWidget *dialog, gpointer data) {
 }
 
 void present(GtkWidget *dialog, const window &parent, std::function<void(GtkDialog *, gint)> finish) {
-  if (auto w = impl_of(parent)) {
-    gtk_window_set_transient_for(GTK_WINDOW(dialog), w->gtk_window.get());
+  if (GtkWindow *toplevel = toplevel_of(parent)) {
+    gtk_window_set_transient_for(GTK_WINDOW(dialog), toplevel);
     gtk_window_set_destroy_with_parent(GTK_WINDOW(dialog), TRUE);
   }
   gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
@@ -92,8 +93,7 @@ void apply_default_path(GtkFileChooser *chooser, const std::optional<std::string
 
 GtkWidget *file_chooser(const window &parent, const file_dialog_options &options, GtkFileChooserAction action,
                         const char *accept) {
-  auto w = impl_of(parent);
-  GtkWidget *dialog = gtk_file_chooser_dialog_new(options.title.c_str(), w ? w->gtk_window.get() : nullptr, action,
+  GtkWidget *dialog = gtk_file_chooser_dialog_new(options.title.c_str(), toplevel_of(parent), action,
                                                   "取消", GTK_RESPONSE_CANCEL, accept, GTK_RESPONSE_ACCEPT, nullptr);
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
   auto *chooser = GTK_FILE_CHOOSER(dialog);
@@ -138,14 +138,13 @@ void show_open_dialog(const window &parent, const file_dialog_options &options,
 }
 
 void show_message_dialog(const window &parent, const message_options &options, std::function<void(bool)> done) {
-  auto w = impl_of(parent);
   const GtkMessageType type = options.kind == message_kind::error     ? GTK_MESSAGE_ERROR
                               : options.kind == message_kind::warning ? GTK_MESSAGE_WARNING
                                                                       : GTK_MESSAGE_INFO;
   const GtkButtonsType buttons = options.buttons == message_buttons::yes_no      ? GTK_BUTTONS_YES_NO
                                  : options.buttons == message_buttons::ok_cancel ? GTK_BUTTONS_OK_CANCEL
                                                                                  : GTK_BUTTONS_OK;
-  GtkWidget *dialog = gtk_message_dialog_new(w ? w->gtk_window.get() : nullptr, GTK_DIALOG_MODAL, type, buttons, "%s",
+  GtkWidget *dialog = gtk_message_dialog_new(toplevel_of(parent), GTK_DIALOG_MODAL, type, buttons, "%s",
                                              options.message.c_str());
   gtk_window_set_title(GTK_WINDOW(dialog), options.title.c_str());
   const gint positive = options.buttons == message_buttons::yes_no ? GTK_RESPONSE_YES : GTK_RESPONSE_OK;

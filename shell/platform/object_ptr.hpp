@@ -2,33 +2,16 @@
 // Owning pointers for GLib objects and allocations. Only platform sources include this.
 
 #include <memory>
-#include <utility>
 
 #include <glib-object.h>
+
+#include "handle.hpp"
 
 namespace velquora::platform {
 
 // Owns one GObject reference.
 template <typename T>
-class object_ptr {
-public:
-  object_ptr() = default;
-  explicit object_ptr(T *adopt) : m_p{adopt} {}
-  object_ptr(object_ptr &&o) noexcept : m_p{std::exchange(o.m_p, nullptr)} {}
-  object_ptr &operator=(object_ptr o) noexcept {
-    std::swap(m_p, o.m_p);
-    return *this;
-  }
-  object_ptr(const object_ptr &) = delete;
-  ~object_ptr() {
-    if (m_p) g_object_unref(m_p);
-  }
-  T *get() const { return m_p; }
-  explicit operator bool() const { return m_p != nullptr; }
-
-private:
-  T *m_p{};
-};
+using object_ptr = handle<T, g_object_unref>;
 
 // Takes ownership of a floating reference (a fresh widget) or adds a reference to a normal one.
 template <typename T>

@@ -27,10 +27,33 @@
       'close', 'hide', 'show', 'maximize', 'minimize', 'unmaximize', 'set_title', 'internal_toggle_maximize',
       'start_dragging'],
   }
+  const dragAttribute = 'data-velquora-drag-region'
+  const interactive = 'a[href], button, input, select, textarea, label, summary, [contenteditable=""], ' +
+    '[contenteditable="true"], [role="button"], [role="link"], [tabindex]:not([tabindex="-1"])'
+  const inDragRegion = (target) => {
+    if (!target || typeof target.closest !== 'function') return false
+    const region = target.closest(`[${dragAttribute}]`)
+    if (!region) return false
+    const control = target.closest(interactive)
+    return !control || !region.contains(control)
+  }
+
   const api = {}
   Object.defineProperty(api, 'core', { value: Object.freeze({ invoke }), enumerable: true })
   for (const [name, commands] of Object.entries(groups)) {
     Object.defineProperty(api, name, { value: group(name, commands), enumerable: true })
   }
+  Object.defineProperty(api, 'dragRegionAttribute', { value: dragAttribute, enumerable: true })
   Object.defineProperty(window, '__VELQUORA__', { value: api, enumerable: false, writable: false, configurable: false })
+
+  // A primary press on an element carrying the drag-region attribute moves the window; a double click toggles
+  // maximising. Controls inside the region keep their own clicks.
+  window.addEventListener('mousedown', (event) => {
+    if (event.button !== 0 || !inDragRegion(event.target)) return
+    if (event.detail === 2) {
+      invoke('plugin:window|internal_toggle_maximize').catch(() => {})
+    } else if (event.detail === 1) {
+      invoke('plugin:window|start_dragging').catch(() => {})
+    }
+  }, true)
 })();

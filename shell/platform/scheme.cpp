@@ -6,6 +6,7 @@
 #include <webkit2/webkit2.h>
 
 #include "context/file_table.hpp"
+#include "handle.hpp"
 #include "object_ptr.hpp"
 
 namespace velquora::platform {
@@ -28,18 +29,16 @@ void answer(WebKitURISchemeRequest *request, gpointer data) {
   const std::string uri = webkit_uri_scheme_request_get_uri(request);
   // Another host under the same scheme is not the app origin.
   if (!d.files || !on_app_origin(uri, d.app_origin)) {
-    GError *e = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not on the app origin");
-    webkit_uri_scheme_request_finish_error(request, e);
-    g_error_free(e);
+    error_handle e{g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not on the app origin")};
+    webkit_uri_scheme_request_finish_error(request, e.get());
     return;
   }
   auto file = context::serve_app_request(*d.files, d.app_origin, uri);
   const auto length = static_cast<gint64>(file.bytes.size());
   auto *bytes = new std::string{std::move(file.bytes)};
-  GBytes *owned = g_bytes_new_with_free_func(bytes->data(), bytes->size(),
-                                             [](gpointer p) { delete static_cast<std::string *>(p); }, bytes);
-  object_ptr<GInputStream> stream{g_memory_input_stream_new_from_bytes(owned)};
-  g_bytes_unref(owned);
+  bytes_handle owned{g_bytes_new_with_free_func(bytes->data(), bytes->size(),
+                                                [](gpointer p) { delete static_cast<std::string *>(p); }, bytes)};
+  object_ptr<GInputStream> stream{g_memory_input_stream_new_from_bytes(owned.get())};
   object_ptr<WebKitURISchemeResponse> response{webkit_uri_scheme_response_new(stream.get(), length)};
   webkit_uri_scheme_response_set_status(response.get(), 200, "OK");
   webkit_uri_scheme_response_set_content_type(response.get(), file.content_type.c_str());

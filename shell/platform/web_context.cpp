@@ -24,7 +24,12 @@ object_ptr<WebKitWebContext> make_persistent(const app_impl &app) {
   object_ptr<WebKitWebsiteDataManager> data{WEBKIT_WEBSITE_DATA_MANAGER(g_object_new(
       WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", data_dir.get(), "base-cache-directory",
       cache_dir.get(), nullptr))};
-  return prepare(object_ptr<WebKitWebContext>{webkit_web_context_new_with_website_data_manager(data.get())}, app);
+  auto web_context = prepare(object_ptr<WebKitWebContext>{webkit_web_context_new_with_website_data_manager(data.get())}, app);
+  // Without a file of their own, cookies would live in memory and be gone at the next start.
+  g_string_ptr cookies{g_build_filename(data_dir.get(), "cookies.sqlite", nullptr)};
+  webkit_cookie_manager_set_persistent_storage(webkit_web_context_get_cookie_manager(web_context.get()), cookies.get(),
+                                               WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
+  return web_context;
 }
 
 }  // namespace

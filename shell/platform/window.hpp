@@ -17,6 +17,17 @@ struct size {
   int height{};
 };
 
+struct position {
+  int x{};
+  int y{};
+};
+
+// What the toolkit knows of a window at one moment.
+struct window_state {
+  bool visible{}, focused{}, maximized{}, minimized{}, fullscreen{};
+  bool decorated{}, resizable{}, closable{}, enabled{}, always_on_top{};
+};
+
 struct window_options {
   std::string label;
   std::string path;  // app path, e.g. "/" or "/desktop-widget.html"
@@ -30,10 +41,14 @@ struct window_options {
   bool centred{false};
   bool show_menubar{true};
   bool persistent_data{true};  // false: a website data store of its own, in memory only
-  // Run in this order at document start of every page load in the top frame.
+  // Run in this order at document start of every page load in the top frame, before the bridge and the page
+  // API (which app pages alone get).
   std::vector<std::string> initialization_scripts;
-  // Called for every navigation and new-window request; false cancels it.
+  // Called for every navigation and new-window request, in any frame; false cancels it.
   std::function<bool(const std::string &url)> on_navigation;
+  // Called when the top frame starts loading an address, and again for each redirect; false stops that load.
+  // Frames inside the page never reach it.
+  std::function<bool(const std::string &url)> on_top_load;
   bool closing_quits_application{false};
 };
 
@@ -56,6 +71,27 @@ public:
   // Opens the print dialog once the current callback has returned.
   status print() const;
   status navigate(const std::string &url) const;
+
+  result<window_state> state() const;
+  result<std::string> title() const;
+  status set_title(const std::string &title) const;
+  // In physical pixels: the web view's size and place, and the frame's.
+  result<size> inner_size() const;
+  result<size> outer_size() const;
+  result<position> inner_position() const;
+  result<position> outer_position() const;
+  result<int> scale_factor() const;
+  status maximize() const;
+  status unmaximize() const;
+  status minimize() const;
+  // The button of the last pointer press the page received (1 is the primary one), and whether a button is
+  // down now.
+  result<std::optional<unsigned>> last_press_button() const;
+  result<bool> pointer_button_down(unsigned button) const;
+  // Moves the window with the pointer from that last press until its button is released.
+  status begin_move_drag() const;
+  // Opens the web inspector, or closes it when open; windows built without developer tools have none.
+  status toggle_inspector() const;
 
 private:
   friend std::shared_ptr<window_impl> impl_of(const window &w);

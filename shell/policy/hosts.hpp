@@ -3,8 +3,8 @@
 //
 // The app origin is a custom scheme on "localhost". WebKitGTK serves the embedded files through that scheme
 // and carries page commands over its script message handler, so there is no separate http host for either:
-// "localhost" stands in for the asset host and for the command-bridge host. The navigation filter of document
-// windows and the isolation script (isolated_preview.js, which names the same hosts) must stay in step.
+// "localhost" stands in for the asset host and for the command-bridge host in the navigation filter of
+// document windows. The isolation script leaves no http host open for them (isolated_preview.js).
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
 (function () {
   var message = "Isolated preview: network disabled";
-  // asset_host and bridge_host of hosts.hpp
-  var assetHost = "localhost";
-  var bridgeHost = "localhost";
+  // The shell serves its files and commands over no http host of its own, so only the development server
+  // stays reachable, in development builds.
+  var ownOrigins = [/* development origin */];
   function blocked(address) {
     var target;
     try {
@@ -10,8 +10,7 @@
     } catch (e) {
       return false; // the page's own API rejects what it cannot parse
     }
-    return (target.protocol === "http:" || target.protocol === "https:") &&
-      target.hostname !== assetHost && target.hostname !== bridgeHost;
+    return (target.protocol === "http:" || target.protocol === "https:") && ownOrigins.indexOf(target.origin) < 0;
   }
   var pageFetch = window.fetch.bind(window);
   window.fetch = function (input, init) {

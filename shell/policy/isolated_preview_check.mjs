@@ -38,9 +38,12 @@ const cases = [
   ['velquora://localhost/app', 'assets/x.json', false],
   ['velquora://localhost/', 'data:text/plain,hi', false],
   ['velquora://localhost/', 'blob:velquora://localhost/1', false],
-  ['velquora://localhost/', 'http://localhost/x', false],
-  ['velquora://localhost/', 'https://LOCALHOST:8443/x', false],
-  ['http://localhost:1420/', '/api/records', false],
+  // No loopback exemption: the shell has no http host of its own.
+  ['velquora://localhost/', 'http://localhost/x', true],
+  ['velquora://localhost/', 'https://LOCALHOST:8443/x', true],
+  ['velquora://localhost/', 'http://127.0.0.1:47861/load', true],
+  ['velquora://localhost/', 'http://[::1]:3000/api', true],
+  ['http://localhost:1420/', '/api/records', true],  // the development server is open in development builds only
   ['http://localhost:1420/', '//www.velquora.com/api', true],  // protocol-relative on an http page
   ['http://localhost:1420/', 'https://localhost.evil.example/', true],
 ]
@@ -77,7 +80,7 @@ for (const [href, address, blocked] of cases) {
   const { page, fetched } = fakePage('velquora://localhost/')
   await assert.rejects(page.fetch(new Request('https://example.com/a')), { message })
   await assert.rejects(page.fetch(new URL('https://example.com/b')), { message })
-  const request = new Request('http://localhost/c')
+  const request = new Request('velquora://localhost/c')
   assert.equal(await page.fetch(request), 'sent')
   assert.equal(fetched[0][0], request)
 }

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hosts.hpp"
+#include "build_settings.hpp"
 
 namespace velquora::policy {
 namespace {
@@ -32,7 +32,12 @@ TEST(IsolatedPreviewScript, IsTheShippedFileByteForByte) {
   ASSERT_TRUE(file);
   std::stringstream text;
   text << file.rdbuf();
-  EXPECT_EQ(isolated_preview_script(), text.str());
+  std::string shipped = text.str();
+  if (build::dev_source) {
+    const std::string placeholder = "/* development origin */";
+    shipped.replace(shipped.find(placeholder), placeholder.size(), "\"http://localhost:1420\"");
+  }
+  EXPECT_EQ(isolated_preview_script(), shipped);
 }
 
 TEST(IsolatedPreviewScript, WrapsTheThreeNetworkApisInOneScope) {
@@ -42,9 +47,8 @@ TEST(IsolatedPreviewScript, WrapsTheThreeNetworkApisInOneScope) {
   EXPECT_NE(script.find("\"Isolated preview: network disabled\""), std::string::npos);
   for (std::string_view api : {"window.fetch =", "XMLHttpRequest.prototype.open =", "navigator.sendBeacon ="})
     EXPECT_NE(script.find(api), std::string::npos) << api;
-  // The hosts the navigation filter trusts are the ones the script leaves reachable.
-  EXPECT_NE(script.find("var assetHost = \"" + std::string{asset_host} + "\";"), std::string::npos);
-  EXPECT_NE(script.find("var bridgeHost = \"" + std::string{bridge_host} + "\";"), std::string::npos);
+  // No loopback host stays open: the app's files and commands travel over no http host.
+  EXPECT_EQ(script.find("localhost"), build::dev_source ? script.find("localhost:1420") : std::string::npos);
 }
 
 TEST(FirstInitScript, IsTheIsolationScriptOrTheEmptyOne) {

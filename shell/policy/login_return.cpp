@@ -18,6 +18,11 @@ bool oauth_return(std::string_view address, std::string_view product_host) {
   return parsed && oauth_return(*parsed, product_host);
 }
 
+bool carries_sign_in_hand_off(std::string_view address) {
+  auto parsed = context::parse_url(address);
+  return parsed && has_query_key(*parsed, "token") && has_query_key(*parsed, "source");
+}
+
 std::optional<std::string> app_route_for_return(std::string_view address, std::string_view app_origin) {
   auto parsed = context::parse_url(address);
   if (!parsed) return std::nullopt;

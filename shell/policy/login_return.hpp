@@ -15,6 +15,10 @@ namespace velquora::policy {
 bool oauth_return(const context::url &address, std::string_view product_host);
 bool oauth_return(std::string_view address, std::string_view product_host);
 
+// True when the address's query holds both `token` and `source`, the keys of the mobile app's sign-in hand-off.
+// A return never carries them; one that does would sign the app in with a token from outside.
+bool carries_sign_in_hand_off(std::string_view address);
+
 // The app route a return lands on: app origin + path + "?" + raw query (when the address has a query, an
 // empty one included); the fragment is dropped. Nothing when the address does not parse or the result would
 // leave the app origin.

@@ -77,5 +77,13 @@ INSTANTIATE_TEST_SUITE_P(Routes, AppRouteForReturn, testing::Values(
     route_case{"tel:+8610", std::nullopt},  // found by fuzzing: the route named the host "localhost+8610"
     route_case{"mailto:.evil.example/x", std::nullopt}));
 
+TEST(CarriesSignInHandOff, SpotsTheMobileKeysInAReturn) {
+  EXPECT_TRUE(carries_sign_in_hand_off("https://www.velquora.com/login?from=x&token=evil&source=ios"));
+  EXPECT_TRUE(carries_sign_in_hand_off("https://www.velquora.com/login?from=x&%74oken=evil&source=web"));
+  EXPECT_FALSE(carries_sign_in_hand_off("https://www.velquora.com/login?from=x&token=t"));
+  EXPECT_FALSE(carries_sign_in_hand_off("https://www.velquora.com/wechat-bind?temp_token=t&source=ios"));
+  EXPECT_FALSE(carries_sign_in_hand_off("not a url"));
+}
+
 }  // namespace
 }  // namespace velquora::policy

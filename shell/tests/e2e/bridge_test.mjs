@@ -24,16 +24,3 @@ test('a message without the window nonce is answered with a refusal and runs not
   await sleep(300)
   assert.equal(await windowNamed(app.child.pid, WIDGET_TITLE), undefined)
 })
-
-test('a page off the app origin cannot call the shell, even with the bridge in place', async () => {
-  // The bridge script runs in every page of the window, this one included; the shell checks the page's address.
-  harness.servePage('/remote.html', `<!doctype html><script>
-    window.__VELQUORA_INTERNALS__.invoke('toggle_widget').then(
-      (value) => fetch('/load', { method: 'POST', body: JSON.stringify({ page: 'remote', value }) }),
-      (error) => fetch('/load', { method: 'POST', body: JSON.stringify({ page: 'remote', error }) }))
-  </script>`)
-  harness.run('/', `location.href = '${harness.origin}/remote.html'`).catch(() => {})
-  const load = await harness.waitForLoad('remote')
-  assert.deepEqual(load, { page: 'remote', error: 'this page may not call the shell' })
-  assert.equal(await windowNamed(app.child.pid, WIDGET_TITLE), undefined)
-})

@@ -29,7 +29,8 @@ test('a document window gets its document unchanged, counts its label and closes
   assert.deepEqual(load.document, { autoPrint: false, html })
   const shown = await waitFor('the document window', () => windowNamed(app.child.pid, DOCUMENT_TITLE).then((w) => w?.mapped && w))
   assert.equal(shown.width, 960)
-  assert.ok(shown.height >= 760)
+  assert.deepEqual((await harness.run(PRINT_PAGE, 'return [innerWidth, innerHeight]')).value, [960, 760],
+    'the menubar comes on top of the page size')
   assert.deepEqual(await iconSizes(shown.id), ['32x32'])
 
   harness.run(PRINT_PAGE, `window.__VELQUORA_INTERNALS__.invoke('close_document')`).catch(() => {})
@@ -61,4 +62,12 @@ test('print_document from a document window opens the print dialog', async () =>
   const dialog = await waitFor('the print dialog', async () =>
     (await windowsOf(app.child.pid)).find((w) => w.mapped && !before.has(w.id)))
   assert.notEqual(dialog.name, DOCUMENT_TITLE)
+})
+
+test('an html cut in the middle of an emoji opens with U+FFFD in place of the lone half', async () => {
+  const cut = '<p>导出 \ud83d'
+  const label = await invoke('/', 'open_document_window', { html: cut, autoPrint: false })
+  assert.match(label.value, /^desktop-document-\d+$/)
+  const load = await waitFor('the cut document', () => harness.loadsOf(PRINT_PAGE).find((l) => l.document?.html.startsWith('<p>导出')))
+  assert.equal(load.document.html, '<p>导出 \ufffd')
 })

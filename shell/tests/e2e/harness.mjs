@@ -240,6 +240,11 @@ export async function dragBy(window, x, y, dx, dy) {
   await tool('xdotool', ['mouseup', '1'])
 }
 
+// Sets a window's outer size from outside, as a user dragging its border would.
+export async function resizeWindow(windowId, width, height) {
+  await tool('xdotool', ['windowsize', '--sync', windowId, String(width), String(height)])
+}
+
 export async function focusedWindow() {
   return (await tool('xdotool', ['getwindowfocus'])).trim()
 }

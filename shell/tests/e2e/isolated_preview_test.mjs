@@ -16,7 +16,7 @@ before(async () => {
 })
 after(() => Promise.all([app.stop(), harness.close()]))
 
-const probe = `
+const probe = () => `
   const outcome = async (run) => { try { await run(); return 'sent' } catch (e) { return e.message } }
   return {
     fetch: await outcome(() => fetch('https://www.velquora.com/api/health')),
@@ -26,7 +26,21 @@ const probe = `
   }`
 
 test('page script cannot reach the network, but can reach the app itself', async () => {
-  assert.deepEqual((await harness.run('/', probe)).value, { fetch: BLOCKED, xhr: BLOCKED, beacon: false, own: 200 })
+  assert.deepEqual((await harness.run('/', probe())).value, { fetch: BLOCKED, xhr: BLOCKED, beacon: false, own: 200 })
+})
+
+test('a server on the loopback interface is no exception', async () => {
+  // The harness listens on 127.0.0.1; localhost names the same server.
+  const answer = await harness.run('/', `
+    const outcome = async (run) => { try { await run(); return 'sent' } catch (e) { return e.message } }
+    const port = ${JSON.stringify(new URL(harness.origin).port)}
+    return [
+      await outcome(() => fetch('http://127.0.0.1:' + port + '/load', { method: 'POST', body: '{"page":"leak"}' })),
+      await outcome(() => fetch('http://localhost:' + port + '/load', { method: 'POST', body: '{"page":"leak"}' })),
+      await outcome(() => new XMLHttpRequest().open('POST', 'http://[::1]:' + port + '/load')),
+    ]`)
+  assert.deepEqual(answer.value, [BLOCKED, BLOCKED, BLOCKED])
+  assert.equal(harness.loadsOf('leak').length, 0)
 })
 
 test('two isolated windows do not see each other\'s local storage', async () => {
@@ -34,13 +48,13 @@ test('two isolated windows do not see each other\'s local storage', async () => 
   await harness.invoke('/', 'toggle_widget')
   await harness.waitForLoad(WIDGET_PAGE)
   assert.equal((await harness.run(WIDGET_PAGE, `return localStorage.getItem('auth_token')`)).value, null)
-  assert.deepEqual((await harness.run(WIDGET_PAGE, probe)).value, { fetch: BLOCKED, xhr: BLOCKED, beacon: false, own: 200 })
+  assert.deepEqual((await harness.run(WIDGET_PAGE, probe())).value, { fetch: BLOCKED, xhr: BLOCKED, beacon: false, own: 200 })
 })
 
 test('a document window is isolated too and still gets its document', async () => {
   const html = '<p>"预览"\n</p>'
   assert.deepEqual(await harness.invoke('/', 'open_document_window', { html, autoPrint: false }), { value: 'desktop-document-1' })
   assert.deepEqual((await harness.waitForLoad(PRINT_PAGE)).document, { autoPrint: false, html })
-  assert.deepEqual((await harness.run(PRINT_PAGE, probe)).value, { fetch: BLOCKED, xhr: BLOCKED, beacon: false, own: 200 })
+  assert.deepEqual((await harness.run(PRINT_PAGE, probe())).value, { fetch: BLOCKED, xhr: BLOCKED, beacon: false, own: 200 })
   assert.equal((await harness.run(PRINT_PAGE, `return localStorage.getItem('auth_token')`)).value, null)
 })

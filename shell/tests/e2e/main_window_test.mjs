@@ -1,20 +1,33 @@
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
-import { iconSizes, launch, productShell, startHarness, testShell, waitFor, windowNamed, windowsOf } from './harness.mjs'
+import { iconSizes, launch, productShell, resizeWindow, startHarness, testShell, waitFor, windowNamed, windowsOf } from './harness.mjs'
 
 const MAIN_TITLE = '溪笺Velquora'
 
-test('the product binary opens one centred main window of 1280x800 that cannot shrink below 960x540', async (t) => {
+test('the product binary opens one centred main window, its menubar above a page of 1280x800', async (t) => {
   const app = launch(productShell)
   t.after(() => app.stop())
   const main = await waitFor('the main window', () => windowNamed(app.child.pid, MAIN_TITLE).then((w) => w?.mapped && w))
-  assert.deepEqual(main.minSize, [960, 540])
+  const menubar = main.height - 800
+  assert.ok(menubar > 10 && menubar < 60, `a menubar of ${menubar} pixels`)
   assert.equal(main.width, 1280)
-  assert.equal(main.height, 800)
-  assert.deepEqual([main.x, main.y], [(1600 - 1280) / 2, (1000 - 800) / 2])
+  assert.deepEqual(main.minSize, [960, 540 + menubar])
+  assert.deepEqual([main.x, main.y], [(1600 - 1280) / 2, Math.floor((1000 - main.height) / 2)])
   assert.equal((await windowsOf(app.child.pid)).filter((w) => w.mapped).length, 1)
   assert.deepEqual(await iconSizes(main.id), ['32x32'], 'the default window icon')
+})
+
+test('the page is 1280x800 at start and cannot be made smaller than 960x540', async (t) => {
+  const harness = await startHarness()
+  const app = launch(testShell)
+  t.after(() => Promise.all([app.stop(), harness.close()]))
+  await harness.waitForLoad('/')
+  const pageSize = async () => (await harness.run('/', 'return [innerWidth, innerHeight]')).value
+  assert.deepEqual(await pageSize(), [1280, 800])
+  const main = await windowNamed(app.child.pid, MAIN_TITLE)
+  await resizeWindow(main.id, 500, 300)
+  await waitFor('the window to hold its minimum', async () => (await pageSize()).join() === '960,540')
 })
 
 test('the entry page loads from the embedded table and its module script runs', async (t) => {

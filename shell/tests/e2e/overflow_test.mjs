@@ -9,5 +9,6 @@ test('on a screen smaller than 1280x800 the main window is limited to the work a
   t.after(() => app.stop())
   const main = await waitFor('the main window', () => windowNamed(app.child.pid, '溪笺Velquora').then((w) => w?.mapped && w))
   assert.deepEqual([main.width, main.height], [1024, 700])
-  assert.deepEqual(main.minSize, [960, 540])
+  assert.equal(main.minSize[0], 960)
+  assert.ok(main.minSize[1] > 540, 'the minimum of the page, with the menubar on top')
 })

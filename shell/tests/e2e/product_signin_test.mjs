@@ -31,7 +31,7 @@ const requests = async () => (await (await fetch(`${SERVICE}/__dev/requests`)).j
 const seen = async (method, path) => (await requests()).find((r) => r.method === method && r.url.split('?')[0] === path)
 const answered = async (method, path) => (await seen(method, path))?.status === 200
 
-// Spots on the sign-in page of the 1280x800 main window (the menubar included), in window coordinates.
+// Spots on the sign-in page of the main window (a 1280x800 page under the menubar), in window coordinates.
 const EMAIL_FIELD = [995, 333]
 const SEND_CODE = [1130, 420]
 const FIRST_CODE_CELL = [826, 420]

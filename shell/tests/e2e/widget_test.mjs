@@ -68,7 +68,14 @@ test('the widget page hides its own window, and its header drags the frameless w
 
   assert.deepEqual(await harness.invoke(WIDGET_PAGE, 'plugin:window|start_dragging'),
     { error: 'no pointer press to drag the window with', type: 'string' }, 'no button is held')
-  // Press on the header (the page asks the shell to start dragging), move, release.
+  // A press on the button in the header is the button's: the window stays.
+  const button = (await harness.run(WIDGET_PAGE, `
+    const r = document.getElementById('hide').getBoundingClientRect()
+    return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]`)).value
+  await dragBy(widget, button[0], button[1], 150, 90)
+  const stayed = await windowNamed(pid, WIDGET_TITLE)
+  assert.deepEqual([stayed.x, stayed.y], [widget.x, widget.y])
+  // Press on the header's drag region (the page API asks the shell to start dragging), move, release.
   await dragBy(widget, 30, 20, 150, 90)
   const moved = await waitFor('the widget to move', () =>
     windowNamed(pid, WIDGET_TITLE).then((w) => w && w.x === widget.x + 150 && w.y === widget.y + 90 && w), 5000)
