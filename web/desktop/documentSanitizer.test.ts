@@ -17,7 +17,7 @@ describe('the document sanitiser', () => {
     ['javascript: links', '<a href="javascript:window.__pwned=1">x</a>', 'javascript:'],
     ['data: documents in links', '<a href="data:text/html,<b>x</b>">x</a>', 'data:text/html'],
     ['data: media', '<video src="data:video/mp4;base64,AAAA"></video>', 'data:video'],
-    ['frames', '<iframe src="https://example.com"></iframe>', '<iframe'],
+    ['frames', '<iframe name="x"></iframe>', '<iframe'],
     ['srcdoc attributes', '<div srcdoc="<script>1</script>"></div>', 'srcdoc'],
     ['plug-ins', '<object data="x.swf"></object><embed src="x.swf">', '<object'],
     ['embeds', '<embed src="x.swf">', '<embed'],

@@ -33,5 +33,8 @@ function documentPurifier(): Purifier {
 
 /** The cleaned document as a whole, `<html>` element included. */
 export function sanitizeDocument(html: string): string {
-  return documentPurifier().sanitize(html, CONFIG) as string
+  const cleaner = documentPurifier()
+  // Without a usable DOM, DOMPurify hands the input back unchanged: show nothing instead.
+  if (!cleaner.isSupported) throw new Error('无法安全显示此文档')
+  return cleaner.sanitize(html, CONFIG) as string
 }
