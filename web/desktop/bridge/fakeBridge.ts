@@ -16,6 +16,8 @@ export interface FakeBridgeCall {
 
 export interface FakeBridge {
   calls: FakeBridgeCall[]
+  /** When each call came, by `performance.now()`, index for index with `calls`. */
+  times: number[]
   answers: Record<string, FakeAnswer>
 }
 
@@ -26,7 +28,7 @@ declare global {
 }
 
 export function installFakeBridge(options: FakeBridgeOptions = {}): FakeBridge {
-  const fake: FakeBridge = { calls: [], answers: { ...(options.answers ?? {}) } }
+  const fake: FakeBridge = { calls: [], times: [], answers: { ...(options.answers ?? {}) } }
   const requests = new Map<number, { url: string; init: RequestInit; abort: AbortController; response?: Response }>()
   let nextRid = 0
   let nextDocument = 0
@@ -62,6 +64,7 @@ export function installFakeBridge(options: FakeBridgeOptions = {}): FakeBridge {
 
   async function invoke(cmd: string, args: Record<string, unknown> = {}): Promise<unknown> {
     fake.calls.push({ cmd, args })
+    fake.times.push(performance.now())
     if (Object.prototype.hasOwnProperty.call(fake.answers, cmd)) {
       const answer = fake.answers[cmd]
       if (typeof answer === 'function') return answer(args)
