@@ -13,7 +13,9 @@ inline constexpr std::string_view path_not_chosen_text = "save_file: path was no
 class chosen_paths {
 public:
   void add(std::string path);
-  // True when `path` was added (byte for byte) and not yet taken; takes it.
+  // True when `path` was added (byte for byte) and not yet taken.
+  bool holds(std::string_view path) const;
+  // As holds, and takes it.
   bool take(std::string_view path);
 
 private:

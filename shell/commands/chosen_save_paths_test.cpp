@@ -62,14 +62,17 @@ TEST_F(SaveFile, WritesAChosenPathOnceThenRefusesIt) {
   EXPECT_TRUE(save_file(chosen, target, bytes));
 }
 
-TEST_F(SaveFile, AFailedWriteStillUsesUpThePath) {
+TEST_F(SaveFile, AFailedWriteKeepsThePathForARetryThatReportsTheRealCause) {
   chosen_paths chosen;
   const auto target = (dir / "gone" / "a.txt").string();
   chosen.add(target);
   auto failed = save_file(chosen, target, bytes);
   ASSERT_TRUE(failed);
   EXPECT_EQ(failed->text, "No such file or directory");
-  EXPECT_EQ(save_file(chosen, target, bytes)->text, "save_file: path was not chosen in a save dialog");
+  EXPECT_EQ(save_file(chosen, target, bytes)->text, "No such file or directory") << "not 'path was not chosen'";
+  std::filesystem::create_directories(dir / "gone");
+  EXPECT_FALSE(save_file(chosen, target, bytes)) << "the retry succeeds once the folder exists";
+  EXPECT_TRUE(save_file(chosen, target, bytes)) << "and only then is the path used up";
 }
 
 }  // namespace

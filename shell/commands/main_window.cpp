@@ -2,7 +2,7 @@
 
 #include "policy/isolated_preview.hpp"
 #include "policy/login_return.hpp"
-#include "policy/url.hpp"
+#include "context/url.hpp"
 
 namespace velquora::shell {
 
@@ -36,7 +36,7 @@ platform::window_options main_window_options(const platform::application &app, b
 
 bool on_main_navigation(const platform::application &app, const std::string &url) {
   const auto &config = app.context().config;
-  const auto product = policy::parse_url(config.product_origin);
+  const auto product = context::parse_url(config.product_origin);
   if (!product || !product->host || !policy::oauth_return(url, *product->host)) return true;
   // The query carries the login's outcome: it is passed on, never logged.
   if (auto route = policy::app_route_for_return(url, page_origin(config))) {

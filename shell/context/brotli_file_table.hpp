@@ -24,7 +24,6 @@ public:
       : m_entries{entries}, m_blob{blob}, m_script_hashes{script_hashes} {}
 
   std::optional<std::string> lookup(std::string_view key) const override;
-  bool contains(std::string_view key) const override { return find(key) != nullptr; }
 
   std::span<const embedded_entry> entries() const { return m_entries; }
   // One "'sha256-…'" source per .js/.mjs file; no response carries them while no CSP is configured.

@@ -15,7 +15,7 @@ TEST(EmbeddedDist, ServesTheEntryPageAtTheRoot) {
 
 TEST(EmbeddedDist, HoldsTheWindowPages) {
   for (std::string_view key : {"/index.html", "/desktop-widget.html", "/desktop-print.html"}) {
-    EXPECT_TRUE(embedded_files().contains(key)) << key;
+    EXPECT_TRUE(embedded_files().lookup(key)) << key;
   }
 }
 

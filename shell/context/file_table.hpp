@@ -15,7 +15,6 @@ public:
   virtual ~file_table() = default;
   // Decompresses afresh on every call; nothing is cached.
   virtual std::optional<std::string> lookup(std::string_view key) const = 0;
-  virtual bool contains(std::string_view key) const = 0;
 };
 
 // The table linked into this binary (each executable links exactly one generated table).

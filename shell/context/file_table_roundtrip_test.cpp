@@ -34,7 +34,6 @@ TEST(EmbeddedFileTable, EveryFileDecompressesToItsOwnBytes) {
   const auto &table = embedded_table();
   ASSERT_EQ(table.entries().size(), files.size());
   for (const auto &[key, bytes] : files) {
-    ASSERT_TRUE(table.contains(key)) << key;
     EXPECT_EQ(table.lookup(key), bytes) << key;
   }
 }
@@ -49,7 +48,6 @@ TEST(EmbeddedFileTable, KeysAreSortedAbsolutePaths) {
 TEST(EmbeddedFileTable, AbsentKeysAreNotFound) {
   const auto &table = embedded_table();
   for (std::string_view key : {"", "/", "index.html", "/INDEX.HTML", "/download", "/assets/", "/zzz"}) {
-    EXPECT_FALSE(table.contains(key)) << key;
     EXPECT_EQ(table.lookup(key), std::nullopt) << key;
   }
 }

@@ -66,7 +66,7 @@ std::string utf8_lossy(std::string_view bytes) {
   return out;
 }
 
-std::string percent_decode_lossy(std::string_view text) {
+std::string percent_decode(std::string_view text) {
   std::string bytes;
   bytes.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -81,7 +81,9 @@ std::string percent_decode_lossy(std::string_view text) {
     }
     bytes += text[i];
   }
-  return utf8_lossy(bytes);
+  return bytes;
 }
+
+std::string percent_decode_lossy(std::string_view text) { return utf8_lossy(percent_decode(text)); }
 
 }  // namespace velquora::context

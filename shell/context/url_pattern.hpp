@@ -8,9 +8,8 @@
 namespace velquora::context {
 
 // The URL in the one form patterns are matched against: lower-case scheme and host, no user information,
-// no default port, "/" for an empty path. Nothing for what is not a plain absolute URL (white space,
-// control bytes, "\", several "@", a bad scheme, host or port), so that no other parser can read a
-// different host into it.
+// no default port, "/" for an empty path. Nothing for what parse_url refuses, or a user part holding "@", so
+// that no other parser can read a different host into it.
 std::optional<std::string> canonical_url(std::string_view url);
 
 // The pattern is matched against the canonical URL: "**" matches anything, "*" anything but "/"; in a URL

@@ -12,11 +12,13 @@ struct http_client::impl {
   // No cookie jar is added: page requests carry only the headers the page gives them.
   object_ptr<SoupSession> session{soup_session_new()};
   std::map<std::uint64_t, object_ptr<GCancellable>> pending;
+  std::size_t max_body{};
 };
 
 namespace {
 
 constexpr auto uri_flags = static_cast<GUriFlags>(SOUP_HTTP_URI_FLAGS);
+constexpr gsize read_chunk = 64 * 1024;
 
 // One request through its redirects; deleted when it finishes.
 struct exchange {
@@ -25,12 +27,22 @@ struct exchange {
   http_request request;
   url_gate gate;
   std::function<void(result<http_response>)> done;
+  std::size_t max_body{};
   int redirects{0};
   object_ptr<GCancellable> cancellable;
   object_ptr<SoupMessage> message;
+  object_ptr<GInputStream> stream;
+  std::string body;
+  guint deadline{0};
+  bool timed_out{false};
 };
 
+std::string size_text(std::size_t bytes) {
+  return bytes % (1u << 20) == 0 ? std::to_string(bytes >> 20) + " MiB" : std::to_string(bytes) + " bytes";
+}
+
 void finish(exchange *x, result<http_response> outcome) {
+  if (x->deadline) g_source_remove(x->deadline);
   if (auto client = x->client.lock()) {
     const auto it = client->pending.find(x->id);
     if (it != client->pending.end() && it->second.get() == x->cancellable.get()) client->pending.erase(it);
@@ -40,11 +52,24 @@ void finish(exchange *x, result<http_response> outcome) {
   done(std::move(outcome));
 }
 
-error error_of(GError *e, const char *fallback) {
+void fail(exchange *x, GError *e, const char *fallback) {
   error failed{e ? e->message : fallback};
-  if (e && g_error_matches(e, G_IO_ERROR, G_IO_ERROR_CANCELLED)) failed.text = "request cancelled";
+  if (e && g_error_matches(e, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
+    failed.text = x->timed_out ? "request timed out after " + std::to_string(x->request.timeout_ms) + " ms"
+                               : "request cancelled";
+  }
   if (e) g_error_free(e);
-  return failed;
+  finish(x, std::move(failed));
+}
+
+error too_large(const exchange *x) { return error{"response body is larger than " + size_text(x->max_body)}; }
+
+gboolean on_deadline(gpointer data) {
+  auto *x = static_cast<exchange *>(data);
+  x->deadline = 0;
+  x->timed_out = true;
+  g_cancellable_cancel(x->cancellable.get());
+  return G_SOURCE_REMOVE;
 }
 
 header_list headers_of(SoupMessageHeaders *headers) {
@@ -72,20 +97,47 @@ void rewrite_method(http_request &r, guint status) {
 }
 
 void start(exchange *x);
+void read_more(exchange *x);
 
-void on_read(GObject *source, GAsyncResult *res, gpointer data) {
+void answer(exchange *x) {
+  SoupMessage *msg = x->message.get();
+  const char *reason = soup_message_get_reason_phrase(msg);
+  http_response response{static_cast<int>(soup_message_get_status(msg)), reason ? reason : "", x->request.url,
+                         headers_of(soup_message_get_response_headers(msg)), std::move(x->body)};
+  finish(x, std::move(response));
+}
+
+void on_chunk(GObject *source, GAsyncResult *res, gpointer data) {
   auto *x = static_cast<exchange *>(data);
   GError *e = nullptr;
-  GBytes *body = soup_session_send_and_read_finish(SOUP_SESSION(source), res, &e);
-  if (!body) return finish(x, error_of(e, "request failed"));
+  GBytes *chunk = g_input_stream_read_bytes_finish(G_INPUT_STREAM(source), res, &e);
+  if (!chunk) return fail(x, e, "request failed");
+  gsize size = 0;
+  const auto *bytes = static_cast<const char *>(g_bytes_get_data(chunk, &size));
+  if (size > 0) x->body.append(bytes, size);
+  g_bytes_unref(chunk);
+  if (size == 0) return answer(x);
+  if (x->body.size() > x->max_body) return finish(x, too_large(x));
+  read_more(x);
+}
+
+void read_more(exchange *x) {
+  g_input_stream_read_bytes_async(x->stream.get(), read_chunk, G_PRIORITY_DEFAULT, x->cancellable.get(), on_chunk, x);
+}
+
+void on_sent(GObject *source, GAsyncResult *res, gpointer data) {
+  auto *x = static_cast<exchange *>(data);
+  GError *e = nullptr;
+  GInputStream *stream = soup_session_send_finish(SOUP_SESSION(source), res, &e);
+  if (!stream) return fail(x, e, "request failed");
+  x->stream = object_ptr<GInputStream>{stream};
   SoupMessage *msg = x->message.get();
   const guint status = soup_message_get_status(msg);
   SoupMessageHeaders *headers = soup_message_get_response_headers(msg);
   const char *location = soup_message_headers_get_one(headers, "Location");
   if (is_followed_redirect(status) && location) {
-    g_bytes_unref(body);
     GUri *next = g_uri_parse_relative(soup_message_get_uri(msg), location, uri_flags, &e);
-    if (!next) return finish(x, error_of(e, "invalid redirect address"));
+    if (!next) return fail(x, e, "invalid redirect address");
     g_string_ptr next_url{g_uri_to_string(next)};
     g_uri_unref(next);
     if (++x->redirects > http_client::max_redirects) return finish(x, error{"too many redirects"});
@@ -95,13 +147,12 @@ void on_read(GObject *source, GAsyncResult *res, gpointer data) {
     rewrite_method(x->request, status);
     return start(x);
   }
-  gsize size = 0;
-  const auto *bytes = static_cast<const char *>(g_bytes_get_data(body, &size));
-  const char *reason = soup_message_get_reason_phrase(msg);
-  http_response response{static_cast<int>(status), reason ? reason : "", x->request.url,
-                         headers_of(headers), std::string(bytes ? bytes : "", size)};
-  g_bytes_unref(body);
-  finish(x, std::move(response));
+  // Refused before reading when the server announces the size; a body without one is counted as it comes.
+  if (soup_message_headers_get_encoding(headers) == SOUP_ENCODING_CONTENT_LENGTH &&
+      soup_message_headers_get_content_length(headers) > static_cast<goffset>(x->max_body)) {
+    return finish(x, too_large(x));
+  }
+  read_more(x);
 }
 
 void start(exchange *x) {
@@ -109,13 +160,14 @@ void start(exchange *x) {
   if (!client) return finish(x, error{"request cancelled"});
   GError *e = nullptr;
   GUri *parsed = g_uri_parse(x->request.url.c_str(), uri_flags, &e);
-  if (!parsed) return finish(x, error_of(e, "invalid address"));
+  if (!parsed) return fail(x, e, "invalid address");
   // The fragment never goes on the wire.
   GUri *uri = soup_uri_copy(parsed, SOUP_URI_FRAGMENT, nullptr, SOUP_URI_NONE);
   g_uri_unref(parsed);
   SoupMessage *msg = soup_message_new_from_uri(x->request.method.c_str(), uri);
   g_uri_unref(uri);
   if (!msg) return finish(x, error{"unsupported address " + x->request.url});
+  x->stream = {};
   x->message = object_ptr<SoupMessage>{msg};
   soup_message_add_flags(msg, SOUP_MESSAGE_NO_REDIRECT);
   SoupMessageHeaders *headers = soup_message_get_request_headers(msg);
@@ -127,13 +179,12 @@ void start(exchange *x) {
     soup_message_set_request_body_from_bytes(msg, nullptr, body);
     g_bytes_unref(body);
   }
-  soup_session_send_and_read_async(client->session.get(), msg, G_PRIORITY_DEFAULT, x->cancellable.get(), on_read,
-                                  x);
+  soup_session_send_async(client->session.get(), msg, G_PRIORITY_DEFAULT, x->cancellable.get(), on_sent, x);
 }
 
 }  // namespace
 
-http_client::http_client() : m_impl{std::make_shared<impl>()} {}
+http_client::http_client(std::size_t max_body) : m_impl{std::make_shared<impl>()} { m_impl->max_body = max_body; }
 
 http_client::~http_client() {
   for (auto &[id, cancellable] : m_impl->pending) g_cancellable_cancel(cancellable.get());
@@ -145,8 +196,15 @@ void http_client::send(std::uint64_t id, http_request request, url_gate gate,
   if (!first) return done(error{"url not allowed on the configured scope: " + request.url});
   request.url = std::move(*first);
   object_ptr<GCancellable> cancellable{g_cancellable_new()};
-  auto *x = new exchange{m_impl, id, std::move(request), std::move(gate), std::move(done), 0,
-                         add_ref(cancellable.get()), {}};
+  auto *x = new exchange{};
+  x->client = m_impl;
+  x->id = id;
+  x->request = std::move(request);
+  x->gate = std::move(gate);
+  x->done = std::move(done);
+  x->max_body = m_impl->max_body;
+  x->cancellable = add_ref(cancellable.get());
+  x->deadline = g_timeout_add(x->request.timeout_ms, on_deadline, x);
   m_impl->pending.insert_or_assign(id, std::move(cancellable));
   start(x);
 }

@@ -104,15 +104,24 @@ protected:
       redirect(302, "/loop");
     } else if (p == "/hang") {
       soup_server_message_pause(msg);
+    } else if (p == "/big" || p == "/big-chunked" || p == "/at-cap") {
+      const std::string part(p == "/at-cap" ? max_body / 2 : max_body / 2 + 1, 'x');
+      soup_server_message_set_status(msg, 200, nullptr);
+      if (p == "/big-chunked") soup_message_headers_set_encoding(out, SOUP_ENCODING_CHUNKED);
+      SoupMessageBody *body = soup_server_message_get_response_body(msg);
+      soup_message_body_append(body, SOUP_MEMORY_COPY, part.data(), part.size());
+      soup_message_body_append(body, SOUP_MEMORY_COPY, part.data(), part.size());
+      soup_message_body_complete(body);
     } else {
       soup_server_message_set_status(msg, 404, nullptr);
     }
   }
 
+  static constexpr std::size_t max_body = 1024;
   SoupServer *server{};
   std::string port, origin;
   std::vector<std::string> seen;
-  http_client client;
+  http_client client{max_body};
 };
 
 http_response ok(const result<http_response> &r) {
@@ -179,6 +188,23 @@ TEST_F(HttpClient, ACancelledRequestFailsAsCancelled) {
   auto r = send({"GET", origin + "/hang", {}, std::nullopt}, 7, true);
   ASSERT_TRUE(std::holds_alternative<error>(r));
   EXPECT_EQ(std::get<error>(r).text, "request cancelled");
+}
+
+TEST_F(HttpClient, ReadsABodyUpToTheCapAndRefusesOnePast) {
+  EXPECT_EQ(ok(send({"GET", origin + "/at-cap", {}, std::nullopt})).body.size(), max_body);
+  for (const char *path : {"/big", "/big-chunked"}) {
+    auto r = send({"GET", origin + path, {}, std::nullopt});
+    ASSERT_TRUE(std::holds_alternative<error>(r)) << path;
+    EXPECT_EQ(std::get<error>(r).text, "response body is larger than 1024 bytes") << path;
+  }
+}
+
+TEST_F(HttpClient, ARequestPastItsDeadlineFailsAsTimedOut) {
+  http_request request{"GET", origin + "/hang", {}, std::nullopt};
+  request.timeout_ms = 50;
+  auto r = send(std::move(request));
+  ASSERT_TRUE(std::holds_alternative<error>(r));
+  EXPECT_EQ(std::get<error>(r).text, "request timed out after 50 ms");
 }
 
 TEST_F(HttpClient, RefusesAServerWhoseCertificateIsNotTrusted) {

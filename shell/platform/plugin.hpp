@@ -3,6 +3,7 @@
 // go with it. Plug-ins are initialised in registration order before the event loop starts. The bridge checks
 // the capability before a plug-in sees a call.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ public:
   // False when `call.command` is not one of its own (the bridge then answers that it is not supported);
   // otherwise the answer goes through `reply`, at once or later.
   virtual bool handle(const plugin_call &call, responder reply) = 0;
+  // The page of the window `window_instance` (window::instance) is gone: a new load committed or the window
+  // closed. What the plug-in holds for that page is stale.
+  virtual void page_gone(std::uint64_t window_instance) { (void)window_instance; }
 };
 
 }  // namespace velquora::platform

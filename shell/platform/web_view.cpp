@@ -29,6 +29,10 @@ gboolean on_decide_policy(WebKitWebView *, WebKitPolicyDecision *decision, WebKi
   return TRUE;
 }
 
+void on_load_changed(WebKitWebView *, WebKitLoadEvent event, gpointer data) {
+  if (event == WEBKIT_LOAD_COMMITTED) page_gone(*static_cast<window_impl *>(data));
+}
+
 // start_dragging arrives over the bridge, after the press it answers; GTK needs that press to move the window.
 gboolean on_button_press(GtkWidget *, GdkEventButton *event, gpointer data) {
   auto &w = *static_cast<window_impl *>(data);
@@ -54,6 +58,7 @@ void make_web_view(window_impl &w, const window_options &options) {
   w.on_navigation = options.on_navigation;
   g_signal_connect(w.view.get(), "decide-policy", G_CALLBACK(on_decide_policy), &w);
   g_signal_connect(w.view.get(), "button-press-event", G_CALLBACK(on_button_press), &w);
+  g_signal_connect(w.view.get(), "load-changed", G_CALLBACK(on_load_changed), &w);
 }
 
 }  // namespace velquora::platform

@@ -32,6 +32,7 @@ std::optional<GdkRectangle> work_area() {
 
 void on_destroy(GtkWidget *, gpointer data) {
   auto *w = static_cast<window_impl *>(data);
+  page_gone(*w);
   app_impl &app = w->app;
   const bool quits = w->closing_quits_application;
   std::shared_ptr<window_impl> gone;
@@ -87,7 +88,9 @@ result<window> create_window(app_impl &app, window_options options) {
   if (options.label.empty()) return error{"a window needs a label"};
   if (app.windows.contains(options.label)) return error{"a window labelled " + options.label + " already exists"};
 
+  static std::uint64_t instances = 0;
   auto w = std::make_shared<window_impl>(app, options.label);
+  w->instance = ++instances;
   w->nonce = bridge::new_nonce();
   w->closing_quits_application = options.closing_quits_application;
   w->always_on_top = options.always_on_top;
@@ -110,10 +113,17 @@ result<window> create_window(app_impl &app, window_options options) {
   return window{w};
 }
 
+void page_gone(const window_impl &w) {
+  for (const auto &p : w.app.plugins) p->page_gone(w.instance);
+}
+
 std::shared_ptr<window_impl> impl_of(const window &w) { return w.m_impl.lock(); }
 
 window::window(std::weak_ptr<window_impl> impl) : m_impl{std::move(impl)} {
-  if (auto w = m_impl.lock()) m_label = w->label;
+  if (auto w = m_impl.lock()) {
+    m_label = w->label;
+    m_instance = w->instance;
+  }
 }
 
 namespace {

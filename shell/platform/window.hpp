@@ -1,6 +1,7 @@
 #pragma once
 // Native windows, each hosting one web view, looked up by label.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,6 +45,8 @@ public:
   explicit window(std::weak_ptr<window_impl> impl);
 
   const std::string &label() const { return m_label; }
+  // Unique to this window within the process, never reused (a label is, once its window has closed).
+  std::uint64_t instance() const { return m_instance; }
   result<bool> is_visible() const;
   status show() const;
   status hide() const;
@@ -58,6 +61,7 @@ private:
   friend std::shared_ptr<window_impl> impl_of(const window &w);
   std::weak_ptr<window_impl> m_impl;
   std::string m_label;
+  std::uint64_t m_instance{};
 };
 
 }  // namespace velquora::platform

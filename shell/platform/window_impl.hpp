@@ -23,6 +23,7 @@ public:
 
   app_impl &app;
   const std::string label;
+  std::uint64_t instance{};
   std::string nonce;  // the bridge answers only pages that present it
   object_ptr<WebKitWebContext> web_context;
   object_ptr<WebKitUserContentManager> content;
@@ -38,5 +39,8 @@ public:
 std::shared_ptr<window_impl> impl_of(const window &w);
 
 result<window> create_window(app_impl &app, window_options options);
+
+// Tells the plug-ins that the window's page is gone (a new load committed, or the window closed).
+void page_gone(const window_impl &w);
 
 }  // namespace velquora::platform

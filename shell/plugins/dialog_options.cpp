@@ -1,6 +1,6 @@
 #include "dialog_options.hpp"
 
-#include "plugins/plugin_args.hpp"
+#include "policy/arg_reader.hpp"
 
 namespace velquora::shell {
 
@@ -14,7 +14,7 @@ bool all_strings(const nlohmann::json &list) {
   return true;
 }
 
-std::vector<platform::file_filter> read_filters(arg_reader &reader) {
+std::vector<platform::file_filter> read_filters(policy::arg_reader &reader) {
   std::vector<platform::file_filter> filters;
   const auto *list = reader.optional("filters");
   if (!list) return filters;
@@ -41,7 +41,7 @@ std::vector<platform::file_filter> read_filters(arg_reader &reader) {
 std::variant<platform::file_dialog_options, std::string> parse_file_dialog_options(const nlohmann::json &args,
                                                                                    std::string_view command,
                                                                                    std::string default_title) {
-  arg_reader reader{args, command};
+  policy::arg_reader reader{args, command};
   platform::file_dialog_options options;
   options.title = reader.optional_string("title").value_or(std::move(default_title));
   options.default_path = reader.optional_string("defaultPath");
@@ -56,7 +56,7 @@ std::variant<platform::message_options, std::string> parse_message_options(const
                                                                            std::string_view command,
                                                                            platform::message_buttons buttons,
                                                                            std::string default_title) {
-  arg_reader reader{args, command};
+  policy::arg_reader reader{args, command};
   platform::message_options options;
   options.message = reader.required_string("message");
   options.title = reader.optional_string("title").value_or(std::move(default_title));

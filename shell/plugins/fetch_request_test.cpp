@@ -62,6 +62,76 @@ INSTANTIATE_TEST_SUITE_P(Args, FetchRequestRejects, testing::Values(
     rejected_case{R"({"url": "https://a/", "body": "text"})",
                   "invalid args `body` for command `plugin:http|fetch`: expected an array of integers from 0 to 255"}));
 
+struct header_case {
+  const char *name;
+  const char *value;
+  bool forbidden;
+};
+
+class ForbiddenRequestHeader : public testing::TestWithParam<header_case> {};
+
+TEST_P(ForbiddenRequestHeader, IsRefusedNamingTheHeader) {
+  auto [name, value, forbidden] = GetParam();
+  auto parsed = parse_fetch_request(json{{"url", "https://www.velquora.com/a"}, {"headers", json::array({json::array({name, value})})}});
+  if (!forbidden) {
+    EXPECT_TRUE(std::holds_alternative<platform::http_request>(parsed)) << name;
+    return;
+  }
+  ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << name;
+  EXPECT_EQ(std::get<std::string>(parsed),
+            std::string{"invalid args `headers` for command `plugin:http|fetch`: "} + name + " is a forbidden request header");
+}
+
+INSTANTIATE_TEST_SUITE_P(FetchStandard, ForbiddenRequestHeader, testing::Values(
+    header_case{"Host", "evil.test", true}, header_case{"host", "evil.test", true},
+    header_case{"Connection", "close", true}, header_case{"Content-Length", "0", true},
+    header_case{"Transfer-Encoding", "chunked", true}, header_case{"Upgrade", "websocket", true},
+    header_case{"TE", "trailers", true}, header_case{"Keep-Alive", "timeout=5", true},
+    header_case{"Trailer", "X", true}, header_case{"Cookie", "a=b", true}, header_case{"Cookie2", "a", true},
+    header_case{"Set-Cookie", "a=b", true}, header_case{"Origin", "https://evil.test", true},
+    header_case{"Referer", "https://evil.test/", true}, header_case{"Accept-Charset", "utf-8", true},
+    header_case{"Accept-Encoding", "gzip", true}, header_case{"Access-Control-Request-Headers", "x", true},
+    header_case{"Access-Control-Request-Method", "PUT", true},
+    header_case{"Access-Control-Request-Private-Network", "true", true}, header_case{"Date", "x", true},
+    header_case{"DNT", "1", true}, header_case{"Expect", "100-continue", true}, header_case{"Via", "x", true},
+    header_case{"Proxy-Authorization", "Basic x", true}, header_case{"proxy-connection", "x", true},
+    header_case{"Sec-Fetch-Site", "none", true}, header_case{"SEC-CH-UA", "x", true},
+    header_case{"X-HTTP-Method-Override", "GET, trace", true}, header_case{"X-Method-Override", "CONNECT", true},
+    header_case{"X-HTTP-Method", " track ", true},
+    // Allowed: the page's own business.
+    header_case{"X-HTTP-Method-Override", "PATCH", false}, header_case{"Authorization", "Bearer t", false},
+    header_case{"Content-Type", "application/json", false}, header_case{"Accept", "*/*", false},
+    header_case{"Proxyish", "x", false}, header_case{"Second", "x", false}, header_case{"Hostname", "x", false}));
+
+TEST(FetchRequest, RefusesTheForbiddenMethods) {
+  for (const char *method : {"CONNECT", "trace", "Track"}) {
+    auto parsed = parse_fetch_request(json{{"url", "https://www.velquora.com/a"}, {"method", method}});
+    ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << method;
+    EXPECT_EQ(std::get<std::string>(parsed), std::string{"invalid args `method` for command `plugin:http|fetch`: "} +
+                                                  method + " is a forbidden method");
+  }
+}
+
+TEST(FetchRequest, TakesThePagesTimeoutAndDefaultsToThirtySeconds) {
+  auto timeout_of = [](json args) {
+    args["url"] = "https://www.velquora.com/a";
+    auto parsed = parse_fetch_request(args);
+    return std::holds_alternative<platform::http_request>(parsed)
+               ? std::to_string(std::get<platform::http_request>(parsed).timeout_ms)
+               : std::get<std::string>(parsed);
+  };
+  EXPECT_EQ(timeout_of(json::object()), "30000");
+  EXPECT_EQ(timeout_of({{"connectTimeout", nullptr}}), "30000");
+  EXPECT_EQ(timeout_of({{"connectTimeout", 1500}}), "1500");
+  EXPECT_EQ(timeout_of({{"connectTimeout", 2147483647}}), "2147483647");
+  for (json bad : {json(0), json(-1), json(1.5), json("5"), json(2147483648)}) {
+    EXPECT_EQ(timeout_of({{"connectTimeout", bad}}),
+              "invalid args `connectTimeout` for command `plugin:http|fetch`: expected a whole number of "
+              "milliseconds from 1 to 2147483647")
+        << bad;
+  }
+}
+
 TEST(RequestId, IsAPositiveInteger) {
   EXPECT_EQ(std::get<std::uint64_t>(parse_request_id(json::parse(R"({"rid": 3})"), "plugin:http|fetch_send")), 3u);
   for (const char *args : {R"({"rid": -1})", R"({"rid": 1.5})", R"({"rid": "3"})"}) {

@@ -6,6 +6,7 @@
 #include "plugins/fetch_request.hpp"
 #include "plugins/fetch_table.hpp"
 #include "plugins/plugin_scripts.hpp"
+#include "policy/base64.hpp"
 
 namespace velquora::shell {
 
@@ -32,7 +33,7 @@ public:
       reply(fetch(call));
       return true;
     }
-    using by_rid = void (http_plugin::*)(const std::string &owner, std::uint64_t rid, const platform::responder &);
+    using by_rid = void (http_plugin::*)(fetch_table::owner_id owner, std::uint64_t rid, const platform::responder &);
     static const std::map<std::string, by_rid, std::less<>> commands{
         {"fetch_send", &http_plugin::send},
         {"fetch_read_body", &http_plugin::read_body},
@@ -45,9 +46,13 @@ public:
     if (auto *rejected = std::get_if<std::string>(&rid)) {
       reply(command_error{*rejected});
     } else {
-      (this->*it->second)(call.call.caller.label(), std::get<std::uint64_t>(rid), reply);
+      (this->*it->second)(call.call.caller.instance(), std::get<std::uint64_t>(rid), reply);
     }
     return true;
+  }
+
+  void page_gone(std::uint64_t window_instance) override {
+    for (auto rid : m_table.purge(window_instance)) m_client.cancel(rid);
   }
 
 private:
@@ -59,10 +64,12 @@ private:
     auto address = gate_of(call.grant)(request.url);
     if (!address) return command_error{"url not allowed on the configured scope: " + request.url};
     request.url = std::move(*address);
-    return json(m_table.add(call.call.caller.label(), std::move(request), call.grant));
+    auto rid = m_table.add(call.call.caller.instance(), std::move(request), call.grant);
+    if (auto *refused = std::get_if<platform::error>(&rid)) return command_error{refused->text};
+    return json(std::get<std::uint64_t>(rid));
   }
 
-  void send(const std::string &owner, std::uint64_t rid, const platform::responder &reply) {
+  void send(fetch_table::owner_id owner, std::uint64_t rid, const platform::responder &reply) {
     auto started = m_table.start(owner, rid);
     if (auto *failed = std::get_if<platform::error>(&started)) return reply(command_error{failed->text});
     auto &s = std::get<fetch_table::sending>(started);
@@ -81,20 +88,19 @@ private:
                   });
   }
 
-  void read_body(const std::string &owner, std::uint64_t rid, const platform::responder &reply) {
+  void read_body(fetch_table::owner_id owner, std::uint64_t rid, const platform::responder &reply) {
     auto body = m_table.take_body(owner, rid);
     if (auto *failed = std::get_if<platform::error>(&body)) return reply(command_error{failed->text});
-    json bytes = json::array();
-    for (unsigned char b : std::get<std::string>(body)) bytes.push_back(b);
-    reply(std::move(bytes));
+    // Text, not an array of numbers: a JSON array costs many times the body's size on both sides.
+    reply(json(policy::base64_encode(std::get<std::string>(body))));
   }
 
-  void cancel(const std::string &owner, std::uint64_t rid, const platform::responder &reply) {
+  void cancel(fetch_table::owner_id owner, std::uint64_t rid, const platform::responder &reply) {
     if (m_table.cancel(owner, rid)) m_client.cancel(rid);
     reply(json(nullptr));
   }
 
-  void cancel_body(const std::string &owner, std::uint64_t rid, const platform::responder &reply) {
+  void cancel_body(fetch_table::owner_id owner, std::uint64_t rid, const platform::responder &reply) {
     (void)m_table.cancel(owner, rid);
     reply(json(nullptr));
   }

@@ -2,7 +2,7 @@
 
 #include "context/url_pattern.hpp"
 #include "platform/opener.hpp"
-#include "plugins/plugin_args.hpp"
+#include "policy/arg_reader.hpp"
 #include "plugins/plugin_scripts.hpp"
 
 namespace velquora::shell {
@@ -10,7 +10,7 @@ namespace velquora::shell {
 namespace {
 
 command_result open_url(const platform::plugin_call &c) {
-  arg_reader reader{c.call.args, "plugin:opener|open_url"};
+  policy::arg_reader reader{c.call.args, "plugin:opener|open_url"};
   const std::string url = reader.required_string("url");
   if (reader.error()) return command_error{*reader.error()};
   // The system gets the same form of the address that the scope was matched against.

@@ -1,31 +1,13 @@
 #include "command_args.hpp"
 
-#include <algorithm>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "arg_reader.hpp"
+#include "base64.hpp"
+
 namespace velquora::policy {
-namespace {
-
-std::string rejection(std::string_view key, std::string_view command, std::string_view reason) {
-  std::string text = "invalid args `";
-  text += key;
-  text += "` for command `";
-  text += command;
-  text += "`: ";
-  text += reason;
-  return text;
-}
-
-// A key that is absent (or arguments that are no object at all) is missing; a JSON null is ill-typed.
-const nlohmann::json *find_arg(const nlohmann::json &args, const char *key) {
-  if (!args.is_object()) return nullptr;
-  auto it = args.find(key);
-  return it == args.end() ? nullptr : &*it;
-}
-
-}  // namespace
 
 std::optional<std::vector<std::uint8_t>> byte_array(const nlohmann::json &value) {
   if (!value.is_array()) return std::nullopt;
@@ -47,31 +29,31 @@ std::optional<std::vector<std::uint8_t>> byte_array(const nlohmann::json &value)
   return bytes;
 }
 
-bool is_shell_command(std::string_view name) {
-  return std::find(shell_command_names.begin(), shell_command_names.end(), name) != shell_command_names.end();
-}
-
 parsed_args<save_file_args> parse_save_file_args(const nlohmann::json &args) {
-  constexpr std::string_view command = "save_file";
-  const auto *path = find_arg(args, "path");
-  if (!path) return rejection("path", command, "missing");
-  if (!path->is_string()) return rejection("path", command, "expected a string");
-  const auto *bytes_value = find_arg(args, "bytes");
-  if (!bytes_value) return rejection("bytes", command, "missing");
-  auto bytes = byte_array(*bytes_value);
-  if (!bytes) return rejection("bytes", command, "expected an array of integers from 0 to 255");
-  return save_file_args{path->get<std::string>(), std::move(*bytes)};
+  arg_reader reader{args, "save_file"};
+  auto path = reader.required_string("path");
+  const auto *bytes_value = reader.required("bytes");
+  if (reader.error()) return *reader.error();
+  // Measured before decoding, so an oversized file costs nothing more.
+  const std::size_t size = bytes_value->is_string() ? base64_decoded_size(bytes_value->get_ref<const std::string &>())
+                           : bytes_value->is_array() ? bytes_value->size()
+                                                     : 0;
+  if (size > max_save_bytes) {
+    reader.reject("bytes", "the file is larger than 256 MiB, the most save_file writes");
+    return *reader.error();
+  }
+  auto bytes = bytes_value->is_string() ? base64_decode(bytes_value->get_ref<const std::string &>()) : byte_array(*bytes_value);
+  if (!bytes) reader.reject("bytes", "expected base64 text or an array of integers from 0 to 255");
+  if (reader.error()) return *reader.error();
+  return save_file_args{std::move(path), std::move(*bytes)};
 }
 
 parsed_args<open_document_args> parse_open_document_args(const nlohmann::json &args) {
-  constexpr std::string_view command = "open_document_window";
-  const auto *html = find_arg(args, "html");
-  if (!html) return rejection("html", command, "missing");
-  if (!html->is_string()) return rejection("html", command, "expected a string");
-  const auto *auto_print = find_arg(args, "autoPrint");
-  if (!auto_print) return rejection("autoPrint", command, "missing");
-  if (!auto_print->is_boolean()) return rejection("autoPrint", command, "expected a boolean");
-  return open_document_args{html->get<std::string>(), auto_print->get<bool>()};
+  arg_reader reader{args, "open_document_window"};
+  auto html = reader.required_string("html");
+  const bool auto_print = reader.required_bool("autoPrint");
+  if (reader.error()) return *reader.error();
+  return open_document_args{std::move(html), auto_print};
 }
 
 }  // namespace velquora::policy

@@ -1,7 +1,6 @@
 #pragma once
 // Checking the JSON arguments of the shell's own commands, as outside input, before a command runs.
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,12 +11,6 @@
 #include <nlohmann/json_fwd.hpp>
 
 namespace velquora::policy {
-
-inline constexpr std::array<std::string_view, 6> shell_command_names{
-    "save_file", "toggle_widget", "show_main_window", "open_document_window", "print_document", "close_document"};
-
-// Exact, byte-for-byte match against the six names.
-bool is_shell_command(std::string_view name);
 
 struct save_file_args {
   std::string path;
@@ -34,9 +27,12 @@ struct open_document_args {
 // (`path` before `bytes`, `html` before `autoPrint`) and the first bad one is named.
 template <typename Args> using parsed_args = std::variant<Args, std::string>;
 
+inline constexpr std::size_t max_save_bytes = 256u << 20;
+
 // A JSON array of integers from 0 to 255 as bytes; nothing for anything else.
 std::optional<std::vector<std::uint8_t>> byte_array(const nlohmann::json &value);
 
+// `bytes` is padded base64 text or an array of integers from 0 to 255, at most max_save_bytes either way.
 parsed_args<save_file_args> parse_save_file_args(const nlohmann::json &args);
 parsed_args<open_document_args> parse_open_document_args(const nlohmann::json &args);
 

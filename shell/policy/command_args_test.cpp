@@ -8,12 +8,6 @@ namespace {
 
 using nlohmann::json;
 
-TEST(ShellCommands, MatchTheSixNamesExactly) {
-  for (auto name : shell_command_names) EXPECT_TRUE(is_shell_command(name)) << name;
-  for (std::string_view name : {"Save_file", "save_file ", "savefile", "", "plugin:dialog|save", "print"})
-    EXPECT_FALSE(is_shell_command(name)) << name;
-}
-
 TEST(SaveFileArgs, AcceptsAPathAndBytes) {
   auto parsed = parse_save_file_args(json::parse(R"({"path":"/tmp/a.csv","bytes":[0,1,127,128,255]})"));
   ASSERT_TRUE(std::holds_alternative<save_file_args>(parsed)) << std::get<std::string>(parsed);
@@ -24,6 +18,29 @@ TEST(SaveFileArgs, AcceptsAPathAndBytes) {
   auto empty = parse_save_file_args(json::parse(R"({"path":"x","bytes":[],"extra":1})"));
   ASSERT_TRUE(std::holds_alternative<save_file_args>(empty));
   EXPECT_TRUE(std::get<save_file_args>(empty).bytes.empty());
+}
+
+TEST(SaveFileArgs, TakesBase64BytesAtTheirOwnSize) {
+  auto parsed = parse_save_file_args(json{{"path", "/tmp/a"}, {"bytes", "AAF/gP8="}});
+  ASSERT_TRUE(std::holds_alternative<save_file_args>(parsed)) << std::get<std::string>(parsed);
+  EXPECT_EQ(std::get<save_file_args>(parsed).bytes, (std::vector<std::uint8_t>{0, 1, 127, 128, 255}));
+
+  // 64 MiB of content: the arguments hold the text once, the result the bytes once.
+  const std::string big(64u << 20, 'A');
+  auto decoded = parse_save_file_args(json{{"path", "/tmp/a"}, {"bytes", big}});
+  ASSERT_TRUE(std::holds_alternative<save_file_args>(decoded));
+  EXPECT_EQ(std::get<save_file_args>(decoded).bytes.size(), big.size() / 4 * 3);
+  EXPECT_EQ(std::get<save_file_args>(decoded).bytes.capacity(), big.size() / 4 * 3) << "no growth on the way";
+}
+
+TEST(SaveFileArgs, RefusesAFileOverTheCapBeforeDecodingIt) {
+  constexpr std::string_view too_big =
+      "invalid args `bytes` for command `save_file`: the file is larger than 256 MiB, the most save_file writes";
+  const std::string at_cap((max_save_bytes / 3 + 1) * 4, 'A');  // a few bytes past the cap
+  EXPECT_EQ(std::get<std::string>(parse_save_file_args(json{{"path", "x"}, {"bytes", at_cap}})), too_big);
+  const std::string exactly(max_save_bytes / 3 * 4, 'A');
+  EXPECT_LE(max_save_bytes / 3 * 3, max_save_bytes);
+  EXPECT_TRUE(std::holds_alternative<save_file_args>(parse_save_file_args(json{{"path", "x"}, {"bytes", exactly}})));
 }
 
 struct rejection_case {
@@ -40,7 +57,8 @@ TEST_P(SaveFileRejection, NamesTheFirstBadArgument) {
   EXPECT_EQ(std::get<std::string>(parsed), text) << args;
 }
 
-constexpr std::string_view bad_bytes = "invalid args `bytes` for command `save_file`: expected an array of integers from 0 to 255";
+constexpr std::string_view bad_bytes =
+    "invalid args `bytes` for command `save_file`: expected base64 text or an array of integers from 0 to 255";
 
 INSTANTIATE_TEST_SUITE_P(Args, SaveFileRejection, testing::Values(
     rejection_case{R"({})", "invalid args `path` for command `save_file`: missing"},
@@ -50,7 +68,10 @@ INSTANTIATE_TEST_SUITE_P(Args, SaveFileRejection, testing::Values(
     rejection_case{R"({"path":null,"bytes":[]})", "invalid args `path` for command `save_file`: expected a string"},
     rejection_case{R"({"path":7,"bytes":[]})", "invalid args `path` for command `save_file`: expected a string"},
     rejection_case{R"({"path":"x"})", "invalid args `bytes` for command `save_file`: missing"},
-    rejection_case{R"({"path":"x","bytes":"AAEC"})", bad_bytes},
+    rejection_case{R"({"path":"x","bytes":"AAE"})", bad_bytes},
+    rejection_case{R"({"path":"x","bytes":"AA=A"})", bad_bytes},
+    rejection_case{R"({"path":"x","bytes":"AA E"})", bad_bytes},
+    rejection_case{R"({"path":"x","bytes":7})", bad_bytes},
     rejection_case{R"({"path":"x","bytes":{"0":1}})", bad_bytes},
     rejection_case{R"({"path":"x","bytes":[1,256]})", bad_bytes},
     rejection_case{R"({"path":"x","bytes":[-1]})", bad_bytes},

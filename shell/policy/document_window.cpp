@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "hosts.hpp"
-#include "url.hpp"
+#include "context/url.hpp"
 
 namespace velquora::policy {
 
@@ -27,7 +27,7 @@ std::string document_payload_script(std::string_view html, bool auto_print) {
 }
 
 bool document_navigation_allowed(std::string_view address) {
-  auto parsed = parse_url(address);
+  auto parsed = context::parse_url(address);
   if (!parsed || !parsed->host || parsed->host->empty()) return false;
   return *parsed->host == loopback_host || *parsed->host == asset_host;
 }

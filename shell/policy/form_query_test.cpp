@@ -15,7 +15,7 @@ class HasQueryKey : public testing::TestWithParam<key_case> {};
 
 TEST_P(HasQueryKey, FindsDecodedKeys) {
   auto [address, key, found] = GetParam();
-  auto parsed = parse_url(address);
+  auto parsed = context::parse_url(address);
   ASSERT_TRUE(parsed) << address;
   EXPECT_EQ(has_query_key(*parsed, key), found) << address << " key " << key;
 }

@@ -4,7 +4,7 @@
 
 namespace velquora::policy {
 
-bool oauth_return(const url &address, std::string_view product_host) {
+bool oauth_return(const context::url &address, std::string_view product_host) {
   if (address.scheme != "https" || !address.host || *address.host != product_host) return false;
   if (address.path == "/login") return has_query_key(address, "from") || has_query_key(address, "error");
   if (address.path == "/settings")
@@ -14,12 +14,12 @@ bool oauth_return(const url &address, std::string_view product_host) {
 }
 
 bool oauth_return(std::string_view address, std::string_view product_host) {
-  auto parsed = parse_url(address);
+  auto parsed = context::parse_url(address);
   return parsed && oauth_return(*parsed, product_host);
 }
 
 std::optional<std::string> app_route_for_return(std::string_view address, std::string_view app_origin) {
-  auto parsed = parse_url(address);
+  auto parsed = context::parse_url(address);
   if (!parsed) return std::nullopt;
   std::string route{app_origin};
   route += parsed->path;
@@ -27,7 +27,7 @@ std::optional<std::string> app_route_for_return(std::string_view address, std::s
     route += '?';
     route += *parsed->query;
   }
-  if (!parse_url(route)) return std::nullopt;
+  if (!context::parse_url(route)) return std::nullopt;
   return route;
 }
 

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Returns, OauthReturn, testing::Values(
     return_case{"not a url", false}));
 
 TEST(OauthReturn, MatchesTheHostOfTheBuiltProductOrigin) {
-  auto origin = parse_url(build::product_origin);
+  auto origin = context::parse_url(build::product_origin);
   ASSERT_TRUE(origin && origin->host) << build::product_origin;
   EXPECT_TRUE(oauth_return(std::string{build::product_origin} + "/login?from=wechat", *origin->host));
 }

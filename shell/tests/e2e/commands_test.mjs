@@ -25,8 +25,8 @@ test('a bad argument is rejected with a text naming the argument and the command
   const cases = [
     [{ bytes: [] }, 'invalid args `path` for command `save_file`: missing'],
     [{ path: target }, 'invalid args `bytes` for command `save_file`: missing'],
-    [{ path: target, bytes: [1, 256] }, 'invalid args `bytes` for command `save_file`: expected an array of integers from 0 to 255'],
-    [{ path: target, bytes: 'abc' }, 'invalid args `bytes` for command `save_file`: expected an array of integers from 0 to 255'],
+    [{ path: target, bytes: [1, 256] }, 'invalid args `bytes` for command `save_file`: expected base64 text or an array of integers from 0 to 255'],
+    [{ path: target, bytes: 'abc' }, 'invalid args `bytes` for command `save_file`: expected base64 text or an array of integers from 0 to 255'],
     [{ path: 7, bytes: [] }, 'invalid args `path` for command `save_file`: expected a string'],
   ]
   for (const [args, text] of cases) {

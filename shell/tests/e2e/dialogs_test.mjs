@@ -52,7 +52,7 @@ test('a cancelled save dialog answers null', async () => {
     { error: 'save_file: path was not chosen in a save dialog', type: 'string' })
 })
 
-test('an empty array gives an empty file; a folder gone since the dialog gives the system text', async () => {
+test('an empty array gives an empty file; a folder gone since the dialog gives the system text, and a retry works', async () => {
   const empty = join(app.home, 'empty.txt')
   assert.deepEqual((await answerDialog('plugin:dialog|save', { defaultPath: empty }, 'Return')).settled, { value: empty })
   assert.deepEqual(await invoke('save_file', { path: empty, bytes: [] }), { value: null })
@@ -64,6 +64,20 @@ test('an empty array gives an empty file; a folder gone since the dialog gives t
   assert.deepEqual((await answerDialog('plugin:dialog|save', { defaultPath: inside }, 'Return')).settled, { value: inside })
   rmSync(folder, { recursive: true })
   assert.deepEqual(await invoke('save_file', { path: inside, bytes: [1] }), { error: 'No such file or directory', type: 'string' })
+  assert.deepEqual(await invoke('save_file', { path: inside, bytes: [1] }), { error: 'No such file or directory', type: 'string' },
+    'the failed write left the path usable')
+
+  // The retry sends 16 MiB as base64 text, the compact form.
+  mkdirSync(folder)
+  const saved = await harness.run('/', `
+    const bytes = new Uint8Array(16 << 20).map((_, i) => i % 251)
+    let text = ''
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000))
+    return await window.__VELQUORA_INTERNALS__.invoke('save_file', { path: ${JSON.stringify(inside)}, bytes: btoa(text) })`, 60000)
+  assert.equal(saved.ok, true, saved.error?.text)
+  const written = readFileSync(inside)
+  assert.equal(written.length, 16 << 20)
+  assert.ok(written.every((b, i) => b === i % 251))
 })
 
 test('message, confirm and ask dialogs answer when the user closes them', async () => {

@@ -115,6 +115,29 @@ test('http fetch reaches only the product origin, and a request belongs to the w
   assert.deepEqual(await invoke('plugin:http|fetch_send', { rid }), { error: 'unknown request id', type: 'string' })
 })
 
+test('a window holds at most 64 open requests, and a reload of its page empties them', async () => {
+  const reload = async () => {
+    const loads = harness.loadsOf('/').length
+    await harness.run('/', 'setTimeout(() => location.reload(), 0); return null')
+    await harness.waitForLoad('/', loads + 1)
+  }
+  // Requests made and never sent: each stays open in the shell until read, cancelled or purged.
+  const open = (count) => harness.run('/', `
+    const invoke = window.__VELQUORA_INTERNALS__.invoke
+    const url = 'https://www.velquora.com/download/releases.json'
+    let opened = 0, refusal = null
+    for (let done = 0; done < ${count}; done += 1000) {
+      const batch = Array.from({ length: Math.min(1000, ${count} - done) }, () => invoke('plugin:http|fetch', { url }))
+      for (const r of await Promise.allSettled(batch)) r.status === 'fulfilled' ? opened++ : (refusal = r.reason)
+    }
+    return { opened, refusal }`, 120000)
+  await reload()
+  assert.deepEqual((await open(100000)).value, {
+    opened: 64, refusal: 'too many open requests in this window (at most 64); read or cancel the earlier ones first' })
+  await reload()
+  assert.equal((await open(65)).value.opened, 64)
+})
+
 test('a plug-in call from a page off the app origin is refused', async () => {
   harness.servePage('/remote.html', `<!doctype html><script>
     window.__VELQUORA_INTERNALS__.invoke('plugin:window|hide').then(

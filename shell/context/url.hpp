@@ -1,5 +1,6 @@
 #pragma once
-// A strict absolute-URL parser for the window policies.
+// The shell's one absolute-URL parser: window policies, capability scopes and the bridge's origin check all read
+// addresses through it.
 //
 // It accepts what WebKit hands to navigation handlers (canonical, ASCII addresses) and refuses anything it
 // could read differently from the browser: a refused address is never taken for a trusted one.
@@ -9,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace velquora::policy {
+namespace velquora::context {
 
 struct url {
   std::string scheme;                   // lower case
@@ -23,4 +24,14 @@ struct url {
 
 std::optional<url> parse_url(std::string_view text);
 
-}  // namespace velquora::policy
+// Scheme, host and port of an address with a host; the host in lower case, the port explicit (80 and 443 for
+// http and https without one). Nothing for an address without a host or one parse_url refuses.
+struct origin {
+  std::string scheme;
+  std::string host;
+  int port{-1};  // -1: none given, and the scheme has no default
+  bool operator==(const origin &) const = default;
+};
+std::optional<origin> origin_of(std::string_view address);
+
+}  // namespace velquora::context

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velquora::policy {
+namespace velquora::context {
 namespace {
 
 using opt = std::optional<std::string>;
@@ -74,5 +74,24 @@ INSTANTIATE_TEST_SUITE_P(Addresses, RefuseUrl, testing::Values(
     "http://[::1/",                           // unclosed literal
     "http://[::1]x/"));
 
+TEST(OriginOf, GivesSchemeHostAndTheEffectivePort) {
+  using o = origin;
+  const std::pair<std::string_view, std::optional<origin>> cases[] = {
+      {"velquora://localhost/login?from=x", o{"velquora", "localhost", -1}},
+      {"VELQUORA://LocalHost", o{"velquora", "localhost", -1}},
+      {"http://localhost:1420/", o{"http", "localhost", 1420}},
+      {"http://localhost/", o{"http", "localhost", 80}},
+      {"https://www.velquora.com:443/a", o{"https", "www.velquora.com", 443}},
+      {"https://user@www.velquora.com/", o{"https", "www.velquora.com", 443}},
+      {"http://[::1]:3000/api", o{"http", "[::1]", 3000}},
+      {"about:blank", std::nullopt},
+      {"file:///etc/hosts", std::nullopt},
+      {"https://evil.example\\@localhost/", std::nullopt},
+      {"", std::nullopt}};
+  for (const auto &[address, expected] : cases) EXPECT_EQ(origin_of(address), expected) << address;
+  EXPECT_EQ(origin_of("http://localhost/"), origin_of("http://LOCALHOST:80/x"));
+  EXPECT_NE(origin_of("http://localhost:1420/"), origin_of("https://localhost:1420/"));
+}
+
 }  // namespace
-}  // namespace velquora::policy
+}  // namespace velquora::context

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-namespace velquora::policy {
+namespace velquora::context {
 namespace {
 
 bool is_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -134,4 +134,13 @@ std::optional<url> parse_url(std::string_view text) {
   return out;
 }
 
-}  // namespace velquora::policy
+std::optional<origin> origin_of(std::string_view address) {
+  auto parsed = parse_url(address);
+  if (!parsed || !parsed->host || parsed->host->empty()) return std::nullopt;
+  origin o{parsed->scheme, lower(*parsed->host), parsed->port ? int{*parsed->port} : -1};
+  if (o.port == -1 && o.scheme == "http") o.port = 80;
+  if (o.port == -1 && o.scheme == "https") o.port = 443;
+  return o;
+}
+
+}  // namespace velquora::context
