@@ -38,7 +38,7 @@ test('a 1 MB blob export revoked at once is saved whole through the dialog', asy
   const [dialog, save] = (await bridge(page)).calls
   expect(dialog!.args).toEqual({ defaultPath: 'r.csv', filters: [{ name: 'CSV', extensions: ['csv'] }] })
   expect(save!.args.path).toBe('/home/me/r.csv')
-  const bytes = save!.args.bytes as number[]
+  const bytes = Buffer.from(save!.args.bytes as string, 'base64')
   expect(bytes).toHaveLength(1_048_576)
   expect(bytes.every((b, i) => b === ((i * 31) & 0xff))).toBe(true)
 })

@@ -39,7 +39,7 @@ describe('downloads through the native dialog', () => {
     await vi.waitFor(() => expect(commands()).toContain('save_file'))
     expect(fake.calls).toEqual([
       { cmd: 'plugin:dialog|save', args: { defaultPath: 'r.csv', filters: [{ name: 'CSV', extensions: ['csv'] }] } },
-      { cmd: 'save_file', args: { path: '/home/me/r.csv', bytes: [1, 2, 255] } },
+      { cmd: 'save_file', args: { path: '/home/me/r.csv', bytes: 'AQL/' } },
     ])
   })
 

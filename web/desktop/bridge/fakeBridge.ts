@@ -58,7 +58,12 @@ export function installFakeBridge(options: FakeBridgeOptions = {}): FakeBridge {
       return { status: r.status, statusText: r.statusText, url: r.url, headers: Array.from(r.headers), rid: args.rid }
     }
     requests.delete(Number(args.rid))
-    if (cmd === 'fetch_read_body') return Array.from(new Uint8Array(await request.response!.arrayBuffer()))
+    if (cmd === 'fetch_read_body') {
+      const bytes = new Uint8Array(await request.response!.arrayBuffer())
+      let binary = ''
+      for (let at = 0; at < bytes.length; at += 0x8000) binary += String.fromCharCode(...bytes.subarray(at, at + 0x8000))
+      return btoa(binary)
+    }
     return null
   }
 

@@ -1,6 +1,7 @@
 // A fetch whose request the shell's HTTP plug-in sends (within the capability's fetch scope), so a page of the
 // app origin can read another origin without CORS. Outside the shell it is the page's own fetch.
 import { isDesktopShell } from '../desktopShell'
+import { base64ToBytes } from './base64'
 import { invokePlugin } from './invoke'
 
 interface ResponseHead {
@@ -35,7 +36,7 @@ async function fetchThroughShell(input: RequestInfo | URL, init: RequestInit = {
     if (NULL_BODY_STATUS.includes(head.status) || request.method === 'HEAD') {
       await invokePlugin('http', 'fetch_cancel_body', { rid })
     } else {
-      bytes = new Uint8Array(await invokePlugin<number[]>('http', 'fetch_read_body', { rid }))
+      bytes = base64ToBytes(await invokePlugin<string>('http', 'fetch_read_body', { rid }))
     }
     if (signal?.aborted) throw abortError()
     const response = new Response(bytes, { status: head.status, statusText: head.statusText, headers: head.headers })

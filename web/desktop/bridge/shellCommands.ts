@@ -1,14 +1,10 @@
 // The shell's six commands, typed.
+import { bytesToBase64 } from './base64'
 import { invoke } from './invoke'
-
-// The byte form save_file reads: one integer 0..255 per byte.
-export function bytesWire(bytes: Uint8Array): number[] {
-  return Array.from(bytes)
-}
 
 /** Writes the bytes to a path the save dialog returned; the shell refuses any other path. */
 export function saveFile(path: string, bytes: Uint8Array): Promise<null> {
-  return invoke<null>('save_file', { path, bytes: bytesWire(bytes) })
+  return invoke<null>('save_file', { path, bytes: bytesToBase64(bytes) })
 }
 
 export const toggleWidget = (): Promise<null> => invoke<null>('toggle_widget')
