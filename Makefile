@@ -40,6 +40,7 @@ node_modules/.package-lock.json: package-lock.json package.json
 web: npm-deps
 	VITE_PRODUCT_ORIGIN=$(PRODUCT_ORIGIN) VITE_APP_STORE_HOST=$(APP_STORE_HOST) VITE_IOS_APP_STORE_URL='$(IOS_APP_STORE_URL)' \
 	  npx vite build --mode $(WEB_MODE) --logLevel warn
+	npx vite build --config web/build/desktopTestKit.config.ts --mode development --logLevel warn
 
 shell: apt-deps web
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELQUORA_PRODUCT_ORIGIN=$(PRODUCT_ORIGIN) \
