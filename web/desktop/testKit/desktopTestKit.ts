@@ -8,10 +8,11 @@ import type { User } from '@/core/session/user'
 import { setUserZoneSource } from '@/core/time/userTimezone'
 import WidgetView from '../widget/WidgetView.vue'
 import { installDesktopAdapter } from '../desktopAdapter'
-import { closeDocument, printDocument } from '../bridge/shellCommands'
+import { closeDocument, printDocument, saveFile } from '../bridge/shellCommands'
 import { addToolbar, readPayload, readyToPrint, showDocument } from '../print/printPage'
 
-export { installDesktopAdapter }
+// The benchmarks time the adapter's own binding.
+export { installDesktopAdapter, saveFile }
 
 /** Runs the print page on the document window's payload; settles when print_document has answered. */
 export async function startPrintPage(): Promise<unknown> {
