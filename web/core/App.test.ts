@@ -24,8 +24,10 @@ beforeAll(async () => {
     import('@/features/auth/MarketingFooter.vue'),
     import('@/features/assistant/AssistantWidget.vue'),
     import('@/features/focus/FocusTimerModal.vue'),
+    // The tests open /todo, whose page is large; a cold transform on a busy machine outlasts a test.
+    import('@/features/todos/TodoView.vue'),
   ])
-})
+}, 60_000)
 
 async function settle(): Promise<void> {
   for (let round = 0; round < 3; round++) await flushPromises()

@@ -1,7 +1,10 @@
-import { describe, expect, it, vi } from 'vitest'
+import { beforeAll, describe, expect, it, vi } from 'vitest'
 import { createMemoryHistory } from 'vue-router'
 import { createAppRouter, navigateAfterSessionChange } from './appRouter'
 import type { SessionPort } from './navigationGuard'
+
+// Navigations wait for the lazy page; load the todo page once, so that no test pays its cold transform.
+beforeAll(() => import('@/features/todos/TodoView.vue'), 60_000)
 
 function setup({ signedIn = true, history = createMemoryHistory() } = {}) {
   const clock = { now: 10_000 }
