@@ -1,5 +1,6 @@
 // The real widget (from the test kit) in the widget window against the development service: a sign-in in
-// the main window shows the day's records, a sign-out there turns the widget to its signed-out view.
+// the main window shows the day's records, a sign-out there turns the widget to its signed-out view. The
+// download centre's catalogue comes from the same service through the HTTP plug-in.
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
@@ -55,4 +56,10 @@ test('the widget follows a sign-in and a sign-out in the main window', { timeout
   await harness.run('/', `const kit = await import('/desktop-kit.js'); await kit.signOut(); return null`)
   text = await widgetText(harness, 3)
   await waitFor('the widget signed out again', async () => (await text()).includes('请先在主窗口登录'))
+
+  // A development build may read the service's /download/ through the HTTP plug-in, and nothing else of it.
+  const catalog = await harness.run('/', `const kit = await import('/desktop-kit.js'); return await kit.readDownloadCatalog()`)
+  assert.deepEqual(catalog.value, ['macos', 'windows', 'android'])
+  const api = await harness.invoke('/', 'plugin:http|fetch', { url: `${SERVICE}/api/auth/me` })
+  assert.equal(api.type, 'string')
 })

@@ -7,6 +7,8 @@ import { readUserInfo, writeUserInfo } from '@/core/session/userInfo'
 import type { User } from '@/core/session/user'
 import { setUserZoneSource } from '@/core/time/userTimezone'
 import WidgetView from '../widget/WidgetView.vue'
+import { downloadSite } from '../download/downloadSite'
+import { readReleaseCatalog } from '../download/releaseCatalogReader'
 import { installDesktopAdapter } from '../desktopAdapter'
 import { closeDocument, printDocument, saveFile } from '../bridge/shellCommands'
 import { addToolbar, readPayload, readyToPrint, showDocument } from '../print/printPage'
@@ -44,4 +46,11 @@ export async function signIn(token: string, user: User): Promise<void> {
 export async function signOut(): Promise<void> {
   await loadTokens()
   await removeToken(AUTH_TOKEN)
+}
+
+/** The download centre's catalogue read as the panel reads it; the platforms that have packages. */
+export async function readDownloadCatalog(): Promise<string[]> {
+  const site = downloadSite()
+  const catalog = await readReleaseCatalog(site.fetchCatalog, new AbortController().signal, site.rule)
+  return Object.keys(catalog.platforms).filter((platform) => site.rule(catalog.platforms[platform], platform).length > 0)
 }
