@@ -8,6 +8,11 @@ DIST_DIR       := .desktop-build/dist
 PRODUCT_ORIGIN ?= https://www.velquora.com
 # `development` builds honour api_environment=local and default to the loopback development service.
 WEB_MODE       ?= development
+# Development builds may also read the development service's /download/ through the shell's HTTP plug-in.
+DEV_HTTP_ORIGIN ?= $(if $(filter development,$(WEB_MODE)),http://127.0.0.1:3000,)
+# The App Store's web host and the iOS app's listing there (empty: the shipped catalogue leaves iOS unpublished).
+APP_STORE_HOST ?= apps.apple.com
+IOS_APP_STORE_URL ?=
 JOBS           ?= $(shell nproc)
 
 APT_PACKAGES := build-essential cmake pkg-config libgtk-3-dev libwebkit2gtk-4.1-dev libsoup-3.0-dev \
@@ -38,10 +43,13 @@ node_modules/.package-lock.json: package-lock.json package.json
 	@touch $@
 
 web: npm-deps
-	VITE_PRODUCT_ORIGIN=$(PRODUCT_ORIGIN) npx vite build --mode $(WEB_MODE) --logLevel warn
+	VITE_PRODUCT_ORIGIN=$(PRODUCT_ORIGIN) VITE_APP_STORE_HOST=$(APP_STORE_HOST) VITE_IOS_APP_STORE_URL='$(IOS_APP_STORE_URL)' \
+	  npx vite build --mode $(WEB_MODE) --logLevel warn
+	npx vite build --config web/build/desktopTestKit.config.ts --mode development --logLevel warn
 
 shell: apt-deps web
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELQUORA_PRODUCT_ORIGIN=$(PRODUCT_ORIGIN) >/dev/null
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELQUORA_PRODUCT_ORIGIN=$(PRODUCT_ORIGIN) \
+	  -DVELQUORA_DEV_HTTP_ORIGIN=$(DEV_HTTP_ORIGIN) >/dev/null
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 devservice: npm-deps

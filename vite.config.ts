@@ -4,7 +4,9 @@ import { fileURLToPath, URL } from 'node:url'
 import { defineConfig, type Plugin } from 'vite'
 import vue from '@vitejs/plugin-vue'
 import { entryPageCsp } from './web/build/contentSecurityPolicy'
+import { downloadFolder } from './web/build/downloadFolder'
 import { iconSubset } from './web/build/iconSubset'
+import { productOriginOf } from './web/core/api/apiEnvironment'
 
 const webRoot = fileURLToPath(new URL('./web', import.meta.url))
 
@@ -61,7 +63,18 @@ export default defineConfig({
   root: webRoot,
   publicDir: fileURLToPath(new URL('./web/public', import.meta.url)),
   envDir: fileURLToPath(new URL('.', import.meta.url)),
-  plugins: [vue(), entryPagesAtRoot(), entryPagesInDev(), iconSubset(webRoot), entryPageCsp()],
+  plugins: [
+    vue(),
+    entryPagesAtRoot(),
+    entryPagesInDev(),
+    iconSubset(webRoot),
+    downloadFolder(webRoot, () => ({
+      productOrigin: productOriginOf(process.env.VITE_PRODUCT_ORIGIN),
+      appStoreHost: process.env.VITE_APP_STORE_HOST || 'apps.apple.com',
+      iosListingUrl: process.env.VITE_IOS_APP_STORE_URL,
+    })),
+    entryPageCsp(),
+  ],
   resolve: {
     alias: { '@': webRoot },
   },

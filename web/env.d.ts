@@ -3,6 +3,7 @@
 interface ImportMetaEnv {
   /** HTTPS origin of the product web site and service; the API base is this + "/api". */
   readonly VITE_PRODUCT_ORIGIN?: string
+  readonly VITE_APP_STORE_HOST?: string
 }
 
 declare module '*.vue' {

@@ -12,6 +12,7 @@ import { authRoutes } from './routes/auth'
 import { captchaRoutes } from './routes/captcha'
 import { communityRoutes } from './routes/community'
 import { devRoutes } from './routes/dev'
+import { downloadsRoutes } from './routes/downloads'
 import { notificationsRoutes } from './routes/notifications'
 import { productEventsRoutes } from './routes/productEvents'
 import { recordQueriesRoutes } from './routes/recordQueries'
@@ -54,6 +55,7 @@ export function buildApp(state: State, options: AppOptions = {}): FastifyInstanc
   app.setNotFoundHandler((_req, reply) => reply.code(404).send(failure('接口不存在')))
 
   for (const group of API_GROUPS) app.register(group, { prefix: '/api', state })
+  app.register(downloadsRoutes, { state })
   if (options.devControls ?? true) app.register(devRoutes, { state })
   return app
 }

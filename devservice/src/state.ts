@@ -48,6 +48,8 @@ export class State {
   mails: Mail[] = []
   requestLog: LoggedRequest[] = []
   faults: Fault[] = []
+  /** Answers that replace a shipped file of /download/ (by file name), set through /__dev/downloads. */
+  downloadOverrides = new Map<string, { status: number; body: unknown }>()
   activity: ActivityEntry[] = []
   productEvents: ProductEvent[] = []
   private ids: Record<IdKind, number> = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1 }

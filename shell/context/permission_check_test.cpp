@@ -74,6 +74,18 @@ TEST(PermissionCheck, FetchIsScopedToTheProductOrigin) {
   EXPECT_FALSE(granted.permits_url("file:///etc/passwd"));
 }
 
+TEST(PermissionCheck, FetchReachesTheDevelopmentServiceDownloadsOnlyInDevelopmentBuilds) {
+  const auto granted = std::get<permission_granted>(check_permission("plugin:http|fetch", "main", true));
+  const std::string dev = build::dev_http_origin;
+  if (dev.empty()) {
+    EXPECT_FALSE(granted.permits_url("http://127.0.0.1:3000/download/releases.json"));
+    return;
+  }
+  EXPECT_TRUE(granted.permits_url(dev + "/download/releases.json"));
+  EXPECT_FALSE(granted.permits_url(dev + "/api/auth/me"));
+  EXPECT_FALSE(granted.permits_url(dev + ".evil.test/download/releases.json"));
+}
+
 TEST(PermissionCheck, OpenerUsesTheGroupScope) {
   const auto result = check_permission(resolved_permissions(), "plugin:opener|open_url", "widget", true);
   ASSERT_TRUE(std::holds_alternative<permission_granted>(result));

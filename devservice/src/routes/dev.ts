@@ -53,6 +53,20 @@ export const devRoutes: FastifyPluginAsync<{ state: State }> = async (app, { sta
     return ok(shown)
   })
 
+  // Swaps a file of /download/ for the given answer (injected faults reach only /api).
+  app.put<{ Params: { file: string }; Body: { status?: number; body?: unknown } }>('/__dev/downloads/:file', {
+    schema: { body: { type: 'object', properties: { status: { type: 'integer', minimum: 100, maximum: 599 }, body: {} } } },
+  }, async (req) => {
+    const answer = { status: req.body.status ?? 200, body: req.body.body ?? null }
+    state.downloadOverrides.set(req.params.file, answer)
+    return ok(answer)
+  })
+
+  app.delete('/__dev/downloads', async () => {
+    state.downloadOverrides.clear()
+    return ok({ cleared: true })
+  })
+
   app.delete('/__dev/faults', async () => {
     state.faults.length = 0
     return ok({ cleared: true })

@@ -147,3 +147,16 @@ describe('search and the assistant stand-in', () => {
     expect((await t.call('POST', '/api/ai/assistant/parse', { token: t.demoToken, body: { text: ' ' } })).status).toBe(400)
   })
 })
+
+describe('the widget\'s day list', () => {
+  it('filters by day and status and keeps the first `limit` todos', async () => {
+    const t = makeApp()
+    for (const title of ['一', '二', '三']) await create(t, { title, taskDate: '2025-03-12' })
+    await create(t, { title: '完成的', taskDate: '2025-03-12', status: 'completed' })
+    const list = await get(t, '/api/todos?taskDate=2025-03-12&status=pending&limit=2')
+    expect(list.body.data).toHaveLength(2)
+    expect(list.body.data.every((x: { status: string }) => x.status === 'pending')).toBe(true)
+    expect((await get(t, '/api/todos?taskDate=2025-03-12&status=pending&limit=20')).body.data).toHaveLength(3)
+    expect((await get(t, '/api/todos?limit=0')).status).toBe(400)
+  })
+})

@@ -10,7 +10,7 @@ import { isDate } from '../zoneTime'
 
 const MAX_RANGE_DAYS = 400
 
-interface ListQuery { taskDate?: string; status?: string; dateFrom?: string; dateTo?: string }
+interface ListQuery { taskDate?: string; status?: string; dateFrom?: string; dateTo?: string; limit?: string }
 interface SearchQuery { q?: string; status?: string; isImportant?: string; priority?: string; dateFrom?: string; dateTo?: string }
 
 function statusFilter(status: string | undefined): { ok: true; keep: (t: { status?: unknown }) => boolean } | { ok: false } {
@@ -34,13 +34,16 @@ export const todosRoutes: FastifyPluginAsync<{ state: State }> = async (app, { s
   }
 
   app.get<{ Querystring: ListQuery }>('/todos', async (req, reply) => {
-    const { taskDate, status } = req.query
+    const { taskDate, status, limit } = req.query
     const filter = statusFilter(status)
     if (!filter.ok) return fail(reply, 400, 'status 无效')
-    if (taskDate === undefined) return ok(todosOf(state, req.user.id).map(todoWire).filter(filter.keep))
-    if (taskDate === 'null') return ok(todosOf(state, req.user.id).filter(t => !t.taskDate).map(todoWire).filter(filter.keep))
+    const most = limit === undefined ? Infinity : Number(limit)
+    if (!(most === Infinity || (Number.isInteger(most) && most >= 1 && most <= 500))) return fail(reply, 400, 'limit 应为 1 到 500 的整数')
+    const first = <T>(list: T[]) => ok(list.slice(0, most))
+    if (taskDate === undefined) return first(todosOf(state, req.user.id).map(todoWire).filter(filter.keep))
+    if (taskDate === 'null') return first(todosOf(state, req.user.id).filter(t => !t.taskDate).map(todoWire).filter(filter.keep))
     if (!isDate(taskDate)) return fail(reply, 400, 'taskDate 应为 YYYY-MM-DD 或 null')
-    return ok(todosInRange(state, req.user.id, taskDate, taskDate).filter(filter.keep))
+    return first(todosInRange(state, req.user.id, taskDate, taskDate).filter(filter.keep))
   })
 
   app.get<{ Querystring: ListQuery }>('/todos/range', async (req, reply) => {

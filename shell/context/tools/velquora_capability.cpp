@@ -1,12 +1,14 @@
 // Build-time tool: resolves capability.json into the permission data compiled into the shell.
-//   velquora_capability <capability.json> <product-origin> <out.cpp>
-// "${product_origin}" in a scope pattern stands for the product origin (a build setting).
+//   velquora_capability <capability.json> <product-origin> <dev-http-origin> <out.cpp>
+// "${product_origin}" in a scope pattern stands for the product origin (a build setting), "${dev_http_origin}"
+// for the development service's origin; an entry naming it is left out when that setting is empty (release).
 
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -40,27 +42,44 @@ std::string checked_origin(std::string origin) {
   return origin;
 }
 
-std::string pattern_of(const json &entry, const std::string &origin) {
+struct origins {
+  std::string product;
+  std::string dev_http;  // empty in release builds
+};
+
+bool fill(std::string &pattern, const std::string &placeholder, const std::string &value) {
+  const auto at = pattern.find(placeholder);
+  if (at == std::string::npos) return true;
+  if (value.empty()) return false;
+  pattern.replace(at, placeholder.size(), value);
+  return true;
+}
+
+// The pattern with its origin filled in; nothing when it names an origin this build does not have.
+std::optional<std::string> pattern_of(const json &entry, const origins &o) {
   require(entry.is_object() && entry.size() == 1 && entry.contains("url") && entry["url"].is_string(),
           "a scope entry is {\"url\": pattern}");
   std::string pattern = entry["url"];
-  static const std::string placeholder = "${product_origin}";
-  if (const auto at = pattern.find(placeholder); at != std::string::npos) pattern.replace(at, placeholder.size(), origin);
+  if (!fill(pattern, "${product_origin}", o.product) || !fill(pattern, "${dev_http_origin}", o.dev_http)) return {};
   require(std::regex_match(pattern, std::regex{R"([a-z][a-z0-9+.-]*:[!-~]*)"}), "bad URL pattern: " + pattern);
   return pattern;
 }
 
-scope scope_of(const json &j, const std::string &origin) {
+scope scope_of(const json &j, const origins &origin) {
   require(j.is_object(), "a scope is an object with allow and deny");
   scope s;
   const json allow = j.value("allow", json::array()), deny = j.value("deny", json::array());
-  for (const auto &e : allow) s.allow.push_back(pattern_of(e, origin));
-  for (const auto &e : deny) s.deny.push_back(pattern_of(e, origin));
+  for (const auto &e : allow) {
+    if (auto p = pattern_of(e, origin)) s.allow.push_back(std::move(*p));
+  }
+  for (const auto &e : deny) {
+    if (auto p = pattern_of(e, origin)) s.deny.push_back(std::move(*p));
+  }
   require(!s.allow.empty(), "a scope allows at least one pattern");
   return s;
 }
 
-resolved resolve(const json &cap, const std::string &origin) {
+resolved resolve(const json &cap, const origins &origin) {
   const std::regex name{"[a-z][a-z0-9_]*"};
   resolved r;
   r.identifier = cap.at("identifier").get<std::string>();
@@ -144,17 +163,18 @@ std::string source(const resolved &r) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: velquora_capability <capability.json> <product-origin> <out.cpp>\n");
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: velquora_capability <capability.json> <product-origin> <dev-http-origin> <out.cpp>\n");
     return 2;
   }
   try {
     std::ifstream in{argv[1]};
     require(static_cast<bool>(in), std::string{"cannot read "} + argv[1]);
-    const auto r = resolve(json::parse(in), checked_origin(argv[2]));
-    std::ofstream out{argv[3], std::ios::trunc};
+    const std::string dev_http = argv[3];
+    const auto r = resolve(json::parse(in), origins{checked_origin(argv[2]), dev_http.empty() ? "" : checked_origin(dev_http)});
+    std::ofstream out{argv[4], std::ios::trunc};
     out << source(r);
-    require(static_cast<bool>(out.flush()), std::string{"cannot write "} + argv[3]);
+    require(static_cast<bool>(out.flush()), std::string{"cannot write "} + argv[4]);
     std::printf("velquora_capability: %zu commands for %zu window patterns\n", r.commands.size(), r.windows.size());
   } catch (const std::exception &e) {
     std::fprintf(stderr, "velquora_capability: %s\n", e.what());

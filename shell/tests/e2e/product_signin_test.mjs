@@ -1,31 +1,15 @@
 // The product binary with its embedded front end, signing in against the development service as a user
 // would: this is what proves the app origin's requests pass the service's CORS and the session works.
 import assert from 'node:assert/strict'
-import { spawn, execFile } from 'node:child_process'
-import { fileURLToPath } from 'node:url'
+import { execFile } from 'node:child_process'
 import { promisify } from 'node:util'
 import { test } from 'node:test'
 
+import { SERVICE, startDevService } from './devservice.mjs'
 import { launch, productShell, sleep, waitFor, windowNamed } from './harness.mjs'
 
 const run = promisify(execFile)
-const root = fileURLToPath(new URL('../../..', import.meta.url))
-const SERVICE = 'http://127.0.0.1:3000'
 const EMAIL = 'demo@velquora.test'
-
-function startDevService() {
-  const child = spawn(`${root}/node_modules/.bin/tsx`, ['devservice/src/server.ts'], {
-    cwd: root, env: { ...process.env, PORT: '3000' }, stdio: ['ignore', 'pipe', 'pipe'], detached: true,
-  })
-  let log = ''
-  child.stdout.on('data', (d) => (log += d))
-  child.stderr.on('data', (d) => (log += d))
-  return {
-    ready: () => waitFor(`the development service (${log.trim() || 'no output'})`,
-      () => fetch(`${SERVICE}/__dev/requests`).then((r) => r.ok, () => false), 20000),
-    stop: () => { try { process.kill(-child.pid, 'SIGTERM') } catch {} },
-  }
-}
 
 const requests = async () => (await (await fetch(`${SERVICE}/__dev/requests`)).json()).data.requests
 const seen = async (method, path) => (await requests()).find((r) => r.method === method && r.url.split('?')[0] === path)

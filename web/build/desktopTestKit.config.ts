@@ -1,0 +1,25 @@
+// Builds the desktop pages' test kit that the test shell embeds beside its fixture pages:
+//   npx vite build --config web/build/desktopTestKit.config.ts --mode development
+import { fileURLToPath, URL } from 'node:url'
+import vue from '@vitejs/plugin-vue'
+import { defineConfig } from 'vite'
+
+export default defineConfig({
+  plugins: [vue()],
+  resolve: { alias: { '@': fileURLToPath(new URL('..', import.meta.url)) } },
+  publicDir: false,
+  // Library builds keep Vue's process.env checks; a page has no process.
+  define: { 'process.env.NODE_ENV': JSON.stringify('production') },
+  build: {
+    outDir: fileURLToPath(new URL('../../.desktop-build/test-kit', import.meta.url)),
+    emptyOutDir: true,
+    target: 'es2022',
+    minify: false,
+    cssCodeSplit: false,
+    lib: {
+      entry: fileURLToPath(new URL('../desktop/testKit/desktopTestKit.ts', import.meta.url)),
+      formats: ['es'],
+      fileName: () => 'desktop-kit.js',
+    },
+  },
+})

@@ -1,0 +1,2 @@
+// The download page loader runs once on import and exports nothing.
+export {}
