@@ -75,7 +75,7 @@ TEST(PermissionCheck, FetchIsScopedToTheProductOrigin) {
 }
 
 TEST(PermissionCheck, FetchReachesTheDevelopmentServiceDownloadsOnlyInDevelopmentBuilds) {
-  const auto granted = std::get<permission_granted>(check_permission("plugin:http|fetch", "main", true));
+  const auto granted = std::get<permission_granted>(check_permission(resolved_permissions(), "plugin:http|fetch", "main", true));
   const std::string dev = build::dev_http_origin;
   if (dev.empty()) {
     EXPECT_FALSE(granted.permits_url("http://127.0.0.1:3000/download/releases.json"));
