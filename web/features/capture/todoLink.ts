@@ -2,17 +2,13 @@
 import { apiClient } from '@/core/api/apiClient'
 import type { ApiEnvelope } from '@/core/api/apiEnvelope'
 import { requireSuccess } from '@/core/api/apiError'
+import { needsViewDate } from '@/features/todos/recurrence'
 import type { LinkedTodo } from './homeRecordDrafts'
 
 export interface TodoStart {
   status: 'in-progress'
   progress?: number
   viewDate?: string
-}
-
-// A recurring todo or a sub-task changes status for one day only: the day viewed.
-function needsViewDate(todo: LinkedTodo): boolean {
-  return Boolean(todo.isRecurring || todo.completedDates || todo.lastCompletedDate || todo.parentId)
 }
 
 /** The change that starts a "pending" todo (progress 5 when it had none), or null for any other status. */

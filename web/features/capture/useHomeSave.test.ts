@@ -100,8 +100,8 @@ describe('saving the quick input', () => {
     const sent = service()
     const home = setup()
     expect(await home.type('笔记一\n09:00-10:00 写周报 #工作/周报 #写作')).toBe(true)
-    expect(sent.map((s) => `${s.method} ${s.url}`)).toEqual(['PUT /auth/profile', 'GET /auth/me', 'POST /records/batch'])
-    expect(sent[0]!.data).toEqual({
+    expect(sent.map((s) => `${s.method} ${s.url}`)).toEqual(['GET /auth/me', 'PUT /auth/profile', 'POST /records/batch'])
+    expect(sent[1]!.data).toEqual({
       settings: { customTags: ['工作', '写作', '工作/周报'], darkMode: false, autoSave: true, reminder: false, reminderInterval: 60 },
     })
     expect(sent[2]!.data).toEqual([expect.objectContaining({ content: '写周报', startTime: '2026-03-10T01:00:00.000Z' })])

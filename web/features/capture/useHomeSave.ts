@@ -4,7 +4,8 @@ import { ref } from 'vue'
 import { loggable } from '@/core/api/apiError'
 import { NotificationManager } from '@/core/notifications/NotificationManager'
 import { useAuthStore } from '@/core/stores/auth'
-import { tagListSettings, tagsToLearn } from './homeNewTags'
+import { addTagsToRegistry } from '@/features/todos/tagRegistry'
+import { tagsToLearn } from './homeNewTags'
 import { isSingleOpenStart, type PreviewRow, type Translate } from './homePreview'
 import { findOverlap, recordsFromRows, type LinkedTodo, type SaveRequest } from './homeRecordDrafts'
 import { saveFailureText } from './homeSaveFailure'
@@ -35,13 +36,11 @@ export function useHomeSave(o: HomeSaveOptions) {
 
   async function learnTags(rows: readonly PreviewRow[]): Promise<void> {
     const settings = auth.user?.settings
-    const customTags = settings?.customTags ?? []
-    const added = tagsToLearn(rows, o.registry(), customTags)
-    if (added.length === 0) return
+    const wanted = tagsToLearn(rows, o.registry(), settings?.customTags ?? [])
+    if (wanted.length === 0) return
     try {
-      await auth.updateProfile({ settings: tagListSettings(settings, [...customTags, ...added]) })
-      await auth.fetchProfile()
-      NotificationManager.showSuccess(o.t('timeRecord.save.learnedTags', { tags: added.join('、') }))
+      const added = await addTagsToRegistry(wanted)
+      if (added.length > 0) NotificationManager.showSuccess(o.t('timeRecord.save.learnedTags', { tags: added.join('、') }))
     } catch (e) {
       console.warn('Learning new tags failed:', loggable(e))
     }
