@@ -1,5 +1,6 @@
 // The CSV export: UTF-8 with a byte-order mark so spreadsheet apps read the Chinese text.
 // Cells are written as the user typed them: no formula-character prefix.
+import { TODO_STATUS_LABELS } from '../todoTypes'
 
 export interface ExportedTodo {
   title?: string | null
@@ -11,12 +12,6 @@ export interface ExportedTodo {
   completedAt?: string | null
 }
 
-export const EXPORT_STATUS_LABELS: Readonly<Record<string, string>> = {
-  pending: '待开始',
-  'in-progress': '进行中',
-  completed: '已完成',
-  cancelled: '已取消',
-}
 
 const HEADER = ['任务', '状态', '日期', '优先级', '标签', '完成时间']
 
@@ -35,7 +30,7 @@ export function exportDateTime(value: string | null | undefined, zone: string): 
 }
 
 export function exportStatus(status: string | null | undefined): string {
-  return (status && EXPORT_STATUS_LABELS[status]) || status || ''
+  return (status && TODO_STATUS_LABELS[status as keyof typeof TODO_STATUS_LABELS]) || status || ''
 }
 
 export function buildTodoCsv(todos: readonly ExportedTodo[], siteAddress: string, zone: string): string {

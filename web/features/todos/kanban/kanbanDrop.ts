@@ -1,6 +1,8 @@
 // What a card dropped on another kanban column changes.
 
-export type KanbanStatus = 'pending' | 'in-progress' | 'completed' | 'cancelled'
+import type { TodoStatus } from '../todoTypes'
+
+export type KanbanStatus = TodoStatus
 
 export interface DroppedCard {
   id?: number | null

@@ -1,6 +1,8 @@
 // The filters of the todo search and the query they send.
 
-export type SearchQuadrant = 'urgent-important' | 'important-not-urgent' | 'urgent-not-important' | 'not-urgent-not-important'
+import { quadrantFields, type QuadrantKey } from '../quadrant'
+
+export type SearchQuadrant = QuadrantKey
 
 export interface SearchFilters {
   statuses: string[]
@@ -10,14 +12,6 @@ export interface SearchFilters {
 }
 
 export const emptySearchFilters = (): SearchFilters => ({ statuses: [], quadrant: null, dateFrom: '', dateTo: '' })
-
-// The fields the editor writes for each quadrant.
-const QUADRANT_FIELDS: Record<SearchQuadrant, { isImportant: boolean; priority: number }> = {
-  'urgent-important': { isImportant: true, priority: 1 },
-  'important-not-urgent': { isImportant: true, priority: 3 },
-  'urgent-not-important': { isImportant: false, priority: 1 },
-  'not-urgent-not-important': { isImportant: false, priority: 2 },
-}
 
 /** Status, priority and the date range count one each. */
 export function activeFilterCount(filters: SearchFilters): number {
@@ -32,7 +26,7 @@ export function searchParams(query: string, filters: SearchFilters): Record<stri
   if (q) params.q = q
   if (filters.statuses.length) params.status = filters.statuses.join(',')
   if (filters.quadrant) {
-    const fields = QUADRANT_FIELDS[filters.quadrant]
+    const fields = quadrantFields(filters.quadrant)
     params.isImportant = String(fields.isImportant)
     params.priority = String(fields.priority)
   }

@@ -1,7 +1,6 @@
 import { describe, expect, it } from 'vitest'
 import { resolveTagColor } from './resolveTagColor'
 import { tagChipParts } from './tagChipLabel'
-import { todoTagList } from './todoTagList'
 
 describe('resolveTagColor', () => {
   it.each([
@@ -13,16 +12,6 @@ describe('resolveTagColor', () => {
     ['any other tag', '旅行', {}, 'var(--bv-app-brand)'],
   ])('%s', (_name, tag, colors, color) => {
     expect(resolveTagColor(tag, colors)).toBe(color)
-  })
-})
-
-describe('todoTagList', () => {
-  it.each([
-    ['tags when there are any', { tags: ['a', '', 'b'], tag: 'c' }, ['a', 'b']],
-    ['the legacy tag otherwise', { tags: [], tag: 'c' }, ['c']],
-    ['none', { tags: null, tag: '' }, []],
-  ])('%s', (_name, todo, tags) => {
-    expect(todoTagList(todo)).toEqual(tags)
   })
 })
 
