@@ -6,8 +6,8 @@ const samples = [{ text: '写周报', tags: ['工作'], at: 1 }]
 
 function setup(reply: () => Promise<Response>) {
   let clock = 0
-  const fetch = vi.fn(reply)
-  const store = createTagMemoryStore({ apiBase: () => 'http://api', fetch, now: () => clock })
+  const fetch = vi.fn((_url: string, _init?: RequestInit) => reply())
+  const store = createTagMemoryStore({ apiBase: () => 'http://api', fetch: fetch as unknown as typeof globalThis.fetch, now: () => clock })
   return { store, fetch, advance: (ms: number) => (clock += ms) }
 }
 

@@ -38,7 +38,7 @@ class TagCompletion {
     box.setAttribute('aria-autocomplete', 'list')
     box.setAttribute('aria-controls', this.id)
     box.setAttribute('aria-expanded', 'false')
-    box.addEventListener('keydown', this.onKey, { capture: true })
+    ;(box as HTMLElement).addEventListener('keydown', this.onKey, { capture: true })
     box.addEventListener('input', this.update)
     box.addEventListener('click', this.update)
     box.addEventListener('blur', this.close)
@@ -50,7 +50,7 @@ class TagCompletion {
     this.close()
     this.list.remove()
     const box = this.box
-    box.removeEventListener('keydown', this.onKey, { capture: true })
+    box.removeEventListener('keydown', this.onKey as EventListener, { capture: true })
     box.removeEventListener('input', this.update)
     box.removeEventListener('click', this.update)
     box.removeEventListener('blur', this.close)
