@@ -1,5 +1,6 @@
 // Drafts of the batch entry dialog and the rules that check them before anything is sent.
 import type { AssistantParseResult } from '@/core/api/services/assistantApi'
+import { TODO_STATUS_LABELS, type TodoStatus } from '../todoTypes'
 import { MAX_BATCH_DRAFTS } from './batchLines'
 
 export type BatchLocation = 'scheduled' | 'inbox'
@@ -170,7 +171,7 @@ export interface BatchTodoBody {
   taskDate: string | null
   plannedStartTime: string
   plannedEndTime: string
-  status: string
+  status: TodoStatus
   priority: 2
   isImportant: false
   progress: 0
@@ -193,7 +194,7 @@ export function batchTodoBody(
     taskDate: dated ? draft.taskDate : null,
     plannedStartTime: timed ? toServiceClock(draft.plannedStartTime) : '',
     plannedEndTime: timed ? toServiceClock(draft.plannedEndTime) : '',
-    status: defaultStatus || 'pending',
+    status: defaultStatus && defaultStatus in TODO_STATUS_LABELS ? (defaultStatus as TodoStatus) : 'pending',
     priority: 2,
     isImportant: false,
     progress: 0,
