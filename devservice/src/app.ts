@@ -7,6 +7,7 @@ import { hostGuard } from './hostGuard'
 import { requestLogHook } from './requestLog'
 import { accountRoutes } from './routes/account'
 import { activityRoutes } from './routes/activity'
+import { assistantRoutes } from './routes/assistant'
 import { authRoutes } from './routes/auth'
 import { captchaRoutes } from './routes/captcha'
 import { communityRoutes } from './routes/community'
@@ -16,6 +17,8 @@ import { productEventsRoutes } from './routes/productEvents'
 import { recordQueriesRoutes } from './routes/recordQueries'
 import { recordsRoutes } from './routes/records'
 import { registrationRoutes } from './routes/registration'
+import { todoScheduleRoutes } from './routes/todoSchedule'
+import { todosRoutes } from './routes/todos'
 import { usersRoutes } from './routes/users'
 import { wechatRoutes } from './routes/wechat'
 import type { State } from './state'
@@ -31,6 +34,7 @@ export interface AppOptions {
 const API_GROUPS = [
   authRoutes, registrationRoutes, accountRoutes, captchaRoutes, usersRoutes, notificationsRoutes,
   communityRoutes, activityRoutes, productEventsRoutes, recordsRoutes, recordQueriesRoutes, wechatRoutes,
+  todosRoutes, todoScheduleRoutes, assistantRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {

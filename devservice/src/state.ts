@@ -1,6 +1,7 @@
 import { RecordTable } from './records/recordTable'
 import { digest, newToken } from './secrets'
 import { seed } from './seed'
+import type { StoredBlock, StoredTodo } from './todos/todoRecord'
 
 export type Role = 'user' | 'admin' | 'readonly_admin' | 'super_admin'
 
@@ -109,7 +110,7 @@ export interface StateOptions {
   now?: () => number
 }
 
-type IdKind = 'user' | 'record' | 'mail' | 'fault'
+type IdKind = 'user' | 'record' | 'mail' | 'fault' | 'todo' | 'block'
 
 const SESSION_MS = 30 * 24 * 3600_000
 const LOG_LIMIT = 1000
@@ -124,6 +125,8 @@ export class State {
   /** By token digest. */
   sessions = new Map<string, { userId: number; expiresAt: number }>()
   records = new RecordTable()
+  todos = new Map<number, StoredTodo>()
+  scheduleBlocks = new Map<number, StoredBlock>()
   announcements: Announcement[] = []
   /** `${userId}:${announcementId}` */
   readNotices = new Set<string>()
@@ -144,7 +147,7 @@ export class State {
   faults: Fault[] = []
   activity: ActivityEntry[] = []
   productEvents: ProductEvent[] = []
-  private ids: Record<IdKind, number> = { user: 1, record: 1, mail: 1, fault: 1 }
+  private ids: Record<IdKind, number> = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1 }
 
   constructor(options: StateOptions = {}) {
     this.demoPassword = options.demoPassword ?? 'velquora-demo'
@@ -159,7 +162,7 @@ export class State {
       if (value instanceof Map || value instanceof Set) value.clear()
       else if (Array.isArray(value)) value.length = 0
     }
-    this.ids = { user: 1, record: 1, mail: 1, fault: 1 }
+    this.ids = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1 }
     seed(this)
   }
 
