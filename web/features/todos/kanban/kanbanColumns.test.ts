@@ -24,6 +24,11 @@ describe('kanbanColumns', () => {
     expect(columns[0]!.todos[0]!.children!.map((c) => c.id)).toEqual([3])
   })
 
+  it('reads an already built tree the same way', () => {
+    const tree = [{ ...todos[1]!, children: [todos[2]!] }, todos[0]!]
+    expect(kanbanColumns(tree, false)[0]!.todos[0]!.children!.map((c) => c.id)).toEqual([3])
+  })
+
   it('shows the cancelled column only when asked', () => {
     expect(kanbanColumns(todos, true).map((c) => c.status)).toEqual(['pending', 'in-progress', 'completed', 'cancelled'])
   })

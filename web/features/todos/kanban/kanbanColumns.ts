@@ -24,8 +24,21 @@ function hoursOf(todos: readonly Todo[], status: KanbanStatus): string {
   return sum.toFixed(1)
 }
 
+/** Every todo of a list or of an already built tree, once. */
+export function flattenTodos(todos: readonly Todo[]): Todo[] {
+  const seen = new Map<number, Todo>()
+  const walk = (list: readonly Todo[]) => {
+    for (const todo of list) {
+      if (!seen.has(todo.id)) seen.set(todo.id, todo)
+      if (todo.children?.length) walk(todo.children)
+    }
+  }
+  walk(todos)
+  return [...seen.values()]
+}
+
 export function kanbanColumns(todos: readonly Todo[], showCancelled: boolean): KanbanColumn[] {
-  const roots = buildTodoTree(todos)
+  const roots = buildTodoTree(flattenTodos(todos))
   return KANBAN_COLUMNS.filter((c) => c.status !== 'cancelled' || showCancelled).map(({ status, label }) => {
     const list = sortRoots(roots.filter((t) => t.status === status), status, 'priority')
     return { status, label, todos: list, hours: hoursOf(list, status) }

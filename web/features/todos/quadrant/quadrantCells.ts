@@ -1,7 +1,8 @@
-// The four cells of the urgent/important grid: the day's open todos by quadrant.
+// The four cells of the urgent/important grid: the day's open todos, sub-tasks too, by quadrant.
 import { QUADRANT_KEYS, quadrantOf, type QuadrantKey } from '../quadrant'
 import { sortRoots } from '../todoListOrder'
 import type { Todo } from '../todoTypes'
+import { flattenTodos } from '../kanban/kanbanColumns'
 
 export const QUADRANT_CELL_TEXT: Record<QuadrantKey, { title: string; hint: string }> = {
   'urgent-important': { title: '重要紧急', hint: '立即执行' },
@@ -16,6 +17,6 @@ export interface QuadrantCell {
 }
 
 export function quadrantCells(todos: readonly Todo[]): QuadrantCell[] {
-  const open = todos.filter((t) => t.status === 'pending' || t.status === 'in-progress')
+  const open = flattenTodos(todos).filter((t) => t.status === 'pending' || t.status === 'in-progress')
   return QUADRANT_KEYS.map((key) => ({ key, todos: sortRoots(open.filter((t) => quadrantOf(t) === key), 'pending', 'priority') }))
 }
