@@ -1,5 +1,7 @@
 // The user's tag usage, one state for the whole app: loaded once, refreshed on demand.
-import { ref } from 'vue'
+import { effectScope, ref, watch } from 'vue'
+import { getActivePinia } from 'pinia'
+import { useAuthStore } from '@/core/stores/auth'
 import { tagsApi } from '@/core/api/services/tagsApi'
 import { loggable } from '@/core/api/apiError'
 
@@ -54,7 +56,18 @@ function refreshRecentTags(force = false): Promise<void> {
   return inFlight
 }
 
+let followingAccount = false
+
+// Another account's usage must not show: forget it when the signed-in user changes.
+function followAccount(): void {
+  if (followingAccount || !getActivePinia()) return
+  followingAccount = true
+  const auth = useAuthStore()
+  effectScope(true).run(() => watch(() => auth.user?.id, (id, before) => id !== before && resetUserTags()))
+}
+
 export function useUserTags() {
+  followAccount()
   return { frequentTags, recentTags: frequentTags, recentlyUsedTags, ranking, loading, refreshRecentTags }
 }
 
