@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { multiDayTodos, overdueGroups, startsAfter } from './todoDayPlan'
+import { multiDayTodos, needsRescheduling, overdueGroups, startsAfter } from './todoDayPlan'
 import type { Todo } from './todoTypes'
 
 const todo = (id: number, fields: Partial<Todo>): Todo => ({ id, title: `t${id}`, status: 'pending', ...fields })
@@ -44,5 +44,18 @@ describe('future start filter and overdue groups', () => {
       todo(7, { taskDate: null }),
     ]
     expect(overdueGroups(list, '2026-02-10', 'Asia/Shanghai').map((t) => t.id)).toEqual([1, 3])
+  })
+})
+
+describe('needs rescheduling', () => {
+  const past = todo(8, { taskDate: '2026-02-08', plannedStartTime: '2026-02-08T09:00', plannedEndTime: '2026-02-08T10:00' })
+  it.each<[string, Todo, Array<{ id: number; startTime: string; endTime: string }>, boolean]>([
+    ['only a past slot', past, [], true],
+    ['a later block too', past, [{ id: 1, startTime: '2026-02-11T09:00', endTime: '2026-02-11T10:00' }], false],
+    ['no planned time', todo(9, { taskDate: '2026-02-08' }), [], false],
+    ['completed', { ...past, status: 'completed' }, [], false],
+    ['recurring', { ...past, isRecurring: true }, [], false],
+  ])('%s', (_name, t, blocks, expected) => {
+    expect(needsRescheduling(t, blocks, '2026-02-10', '2026-02-10', 'Asia/Shanghai')).toBe(expected)
   })
 })

@@ -1,5 +1,5 @@
 // What the todo page adds to and takes from a day's list, with every date read in the user's zone.
-import { getUserTimezone } from '@/core/time'
+import { buildScheduleSlots, getUserTimezone, type PlannedTimes, type ScheduleSlot, type SlotBlock } from '@/core/time'
 import { isRecurringAnyWay } from './recurrence'
 import { toUserWall } from './serviceClock'
 import type { Todo } from './todoTypes'
@@ -52,4 +52,30 @@ export function overdueGroups(all: readonly Todo[], today: string, zone: string 
   )
   const ids = new Set(overdue.map((t) => t.id))
   return overdue.filter((t) => !(t.parentId && ids.has(t.parentId)))
+}
+
+/** Slots that lie wholly on one day before today. */
+function isPastOneDay(slot: ScheduleSlot, today: string): boolean {
+  return slot.start.slice(0, 10) === slot.end.slice(0, 10) && slot.end.slice(0, 10) < today
+}
+
+/**
+ * An open todo viewed on today or later whose every slot lay on one past day: it needs a new time.
+ * Those past slots are also left out of the times shown.
+ */
+export function needsRescheduling(todo: Todo, blocks: readonly SlotBlock[], viewed: string, today: string, zone: string = getUserTimezone()): boolean {
+  if ((todo.status !== 'pending' && todo.status !== 'in-progress') || isRecurringAnyWay(todo) || viewed < today) return false
+  const slots = buildScheduleSlots(plannedOf(todo), blocks, zone, viewed)
+  return slots.length > 0 && slots.every((slot) => isPastOneDay(slot, today))
+}
+
+/** The slots a row shows: none for recurring todos; past one-day slots dropped for a todo needing a new time. */
+export function shownSlots(todo: Todo, blocks: readonly SlotBlock[], viewed: string, today: string, zone: string = getUserTimezone()): ScheduleSlot[] {
+  if (isRecurringAnyWay(todo) || blocks.length === 0) return []
+  const slots = buildScheduleSlots(plannedOf(todo), blocks, zone, viewed)
+  return needsRescheduling(todo, blocks, viewed, today, zone) ? slots.filter((s) => !isPastOneDay(s, today)) : slots
+}
+
+function plannedOf(todo: Todo): PlannedTimes {
+  return { plannedStartTime: todo.plannedStartTime ?? '', plannedEndTime: todo.plannedEndTime ?? '' }
 }
