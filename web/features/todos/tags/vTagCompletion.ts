@@ -29,7 +29,7 @@ class TagCompletion {
     this.list.id = this.id
     this.list.className = 'bv-tag-completion'
     this.list.setAttribute('role', 'listbox')
-    this.list.setAttribute('aria-label', String(appI18n.global.t('todo1013.chooseTag')))
+    this.list.setAttribute('aria-label', String(appI18n.global.t('todo1013.chooseTags')))
     this.list.hidden = true
     // A press chooses before the box loses focus.
     this.list.addEventListener('mousedown', this.onPress)
