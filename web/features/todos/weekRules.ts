@@ -1,7 +1,10 @@
 // Three week rules that differ by place on purpose: the header counts ISO weeks, the search's
 // "本周任务" runs Sunday to Saturday, and the export's "本周" runs Monday to Sunday.
 import { addDays } from '@/core/time/calendarMath'
-import { DAY_MS, parseDate } from '@/core/time/wallClock'
+import { parseDate } from '@/core/time/wallClock'
+
+/** The header's ISO 8601 week number (weeks start on Monday; week 1 holds the year's first Thursday). */
+export { isoWeekNumber } from './page/todoWeek'
 
 export interface DayRange {
   from: string
@@ -11,16 +14,6 @@ export interface DayRange {
 /** 0 = Sunday … 6 = Saturday of a "YYYY-MM-DD" date. */
 function weekdayOf(date: string): number {
   return new Date(parseDate(date)).getUTCDay()
-}
-
-/** The ISO 8601 week number of a day (weeks start on Monday; week 1 holds the year's first Thursday). */
-export function isoWeekNumber(date: string): number {
-  const midnight = parseDate(date)
-  if (Number.isNaN(midnight)) return NaN
-  const isoWeekday = weekdayOf(date) || 7
-  const thursday = midnight + (4 - isoWeekday) * DAY_MS
-  const yearStart = Date.UTC(new Date(thursday).getUTCFullYear(), 0, 1)
-  return Math.floor((thursday - yearStart) / DAY_MS / 7) + 1
 }
 
 /** The search's current week: the Sunday on or before the day to the Saturday after it. */
