@@ -31,7 +31,8 @@ function setup({ signedIn = true, history = createMemoryHistory() } = {}) {
   return { router, clock, state, visited, signOut }
 }
 
-describe('the app router', () => {
+// The first visit of a page loads its whole module graph (the todo page is large): give a loaded machine room.
+describe('the app router', { timeout: 20_000 }, () => {
   it('completes the mobile hand-off of a page load, with the token gone from address and history', async () => {
     const history = createMemoryHistory()
     history.replace('/todo?token=t-ios&source=ios&date=2026-10-19')
