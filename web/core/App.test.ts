@@ -24,8 +24,10 @@ beforeAll(async () => {
     import('@/features/auth/MarketingFooter.vue'),
     import('@/features/assistant/AssistantWidget.vue'),
     import('@/features/focus/FocusTimerModal.vue'),
+    // The page most tests open; its module graph is large.
+    import('@/features/todos/TodoView.vue'),
   ])
-})
+}, 60_000)
 
 async function settle(): Promise<void> {
   for (let round = 0; round < 3; round++) await flushPromises()
