@@ -11,6 +11,9 @@ import { createAppRouter } from './router/appRouter'
 import { useAuthStore } from './stores/auth'
 import type { User } from './session/user'
 
+// The todo page's own tests cover it; here it only has to be a page, without loading its large module graph.
+vi.mock('@/features/todos/TodoView.vue', () => ({ default: { name: 'TodoView', render: () => null } }))
+
 const mounted: { unmount(): void }[] = []
 
 // The root loads its frame, dialogs and widgets on demand. Once their modules are cached, each
@@ -24,10 +27,8 @@ beforeAll(async () => {
     import('@/features/auth/MarketingFooter.vue'),
     import('@/features/assistant/AssistantWidget.vue'),
     import('@/features/focus/FocusTimerModal.vue'),
-    // The page most tests open; its module graph is large.
-    import('@/features/todos/TodoView.vue'),
   ])
-}, 60_000)
+})
 
 async function settle(): Promise<void> {
   for (let round = 0; round < 3; round++) await flushPromises()

@@ -3,6 +3,9 @@ import { createMemoryHistory } from 'vue-router'
 import { createAppRouter, navigateAfterSessionChange } from './appRouter'
 import type { SessionPort } from './navigationGuard'
 
+// The todo page's own tests cover it; here it only has to be a page, without loading its large module graph.
+vi.mock('@/features/todos/TodoView.vue', () => ({ default: { name: 'TodoView', render: () => null } }))
+
 function setup({ signedIn = true, history = createMemoryHistory() } = {}) {
   const clock = { now: 10_000 }
   const state = { user: signedIn ? ({ id: 1 } as unknown) : null, token: signedIn ? 'tok-1' : null as string | null }
@@ -31,8 +34,7 @@ function setup({ signedIn = true, history = createMemoryHistory() } = {}) {
   return { router, clock, state, visited, signOut }
 }
 
-// The first visit of a page loads its whole module graph (the todo page is large): give a loaded machine room.
-describe('the app router', { timeout: 20_000 }, () => {
+describe('the app router', () => {
   it('completes the mobile hand-off of a page load, with the token gone from address and history', async () => {
     const history = createMemoryHistory()
     history.replace('/todo?token=t-ios&source=ios&date=2026-10-19')
