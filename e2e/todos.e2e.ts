@@ -104,3 +104,28 @@ for (const [zone, start, end] of [
     await expect(page.getByTestId('todo-list')).not.toContainText('夜间部署')
   })
 }
+
+test('postponing a todo moves its open sub-tasks; deleting asks first', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'todo-move')
+  const day = '2026-03-10'
+  const parent = await api(request, token, 'POST', '/todos', { title: '搬家', taskDate: day })
+  await api(request, token, 'POST', '/todos', { title: '打包', taskDate: day, parentId: parent.id })
+  await openTodo(page, token, `date=${day}`)
+  const row = page.getByTestId('todo-row').filter({ hasText: '搬家' })
+  await row.getByTestId('todo-row-date').click()
+  await row.getByRole('menuitem', { name: '选择其他日期…' }).click()
+  await page.getByTestId('todo-date-pick').getByRole('button', { name: '20', exact: true }).click()
+  await expect(page.getByText('已移到 2026-03-20')).toBeVisible()
+  await expect(page.getByTestId('todo-list')).not.toContainText('搬家')
+  const moved = await api(request, token, 'GET', '/todos?taskDate=2026-03-20')
+  expect(moved.map((t: { title: string }) => t.title).sort()).toEqual(['打包', '搬家'])
+
+  await openTodo(page, token, 'date=2026-03-20')
+  const again = page.getByTestId('todo-row').filter({ hasText: '搬家' })
+  await again.getByTestId('todo-row-more').click()
+  await again.getByTestId('todo-row-delete').click()
+  await expect(page.getByTestId('todo-delete-dialog')).toContainText('确定要删除待办"搬家"吗？')
+  await page.getByTestId('todo-delete-confirm').click()
+  await expect(page.getByTestId('todo-list')).not.toContainText('搬家')
+  expect(await api(request, token, 'GET', '/todos')).toEqual([])
+})

@@ -11,9 +11,6 @@ import { createAppRouter } from './router/appRouter'
 import { useAuthStore } from './stores/auth'
 import type { User } from './session/user'
 
-// The todo page's own tests cover it; here it only has to be a page, without loading its large module graph.
-vi.mock('@/features/todos/TodoView.vue', () => ({ default: { name: 'TodoView', render: () => null } }))
-
 const mounted: { unmount(): void }[] = []
 
 // The root loads its frame, dialogs and widgets on demand. Once their modules are cached, each
@@ -27,8 +24,10 @@ beforeAll(async () => {
     import('@/features/auth/MarketingFooter.vue'),
     import('@/features/assistant/AssistantWidget.vue'),
     import('@/features/focus/FocusTimerModal.vue'),
+    // The tests open /todo, whose page is large; a cold transform on a busy machine outlasts a test.
+    import('@/features/todos/TodoView.vue'),
   ])
-})
+}, 60_000)
 
 async function settle(): Promise<void> {
   for (let round = 0; round < 3; round++) await flushPromises()

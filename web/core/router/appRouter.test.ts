@@ -1,10 +1,10 @@
-import { describe, expect, it, vi } from 'vitest'
+import { beforeAll, describe, expect, it, vi } from 'vitest'
 import { createMemoryHistory } from 'vue-router'
 import { createAppRouter, navigateAfterSessionChange } from './appRouter'
 import type { SessionPort } from './navigationGuard'
 
-// The todo page's own tests cover it; here it only has to be a page, without loading its large module graph.
-vi.mock('@/features/todos/TodoView.vue', () => ({ default: { name: 'TodoView', render: () => null } }))
+// Navigations wait for the lazy page; load the large pages once, so that no test pays their cold transform.
+beforeAll(() => Promise.all([import('@/features/todos/TodoView.vue'), import('@/features/capture/TimeRecordView.vue')]), 60_000)
 
 function setup({ signedIn = true, history = createMemoryHistory() } = {}) {
   const clock = { now: 10_000 }

@@ -44,3 +44,16 @@ describe('addTagsToRegistry', () => {
     expect(useAuthStore().user?.settings?.customTags).toEqual(['工作', '阅读', '工作/项目'])
   })
 })
+
+describe('addTagsToRegistry without the account', () => {
+  beforeEach(async () => {
+    setActivePinia(createPinia())
+    await setToken('auth_token', 'tok')
+  })
+
+  it('writes nothing and says the library is not loaded', async () => {
+    const sent = answerWith(apiClient, () => ({ status: 500, data: { success: false, message: '服务忙' } }))
+    await expect(addTagsToRegistry(['新'])).rejects.toThrow('标签库暂未加载成功，请稍后重试。已选标签会保留。')
+    expect(sent.map((r) => r.method)).toEqual(['GET'])
+  })
+})

@@ -19,18 +19,38 @@ export function registryAdditions(tags: readonly string[], existing: readonly st
   return added
 }
 
+/** The account could not be read, so nothing was written. */
+export class RegistryUnavailable extends Error {
+  constructor() {
+    super('标签库暂未加载成功，请稍后重试。已选标签会保留。')
+    this.name = 'RegistryUnavailable'
+  }
+}
+
+async function freshUser(): Promise<User> {
+  try {
+    const user = userOf(requireSuccess(await authApi.getProfile(), '获取用户信息失败').data)
+    if (user) return user
+  } catch {
+    // reported below as one failure
+  }
+  throw new RegistryUnavailable()
+}
+
 function userOf(data: unknown): User | undefined {
   const value = (data as { user?: User } | undefined)?.user ?? (data as User | undefined)
   return value && typeof value === 'object' && typeof value.id === 'number' ? value : undefined
 }
 
-/** Adds the tags and their missing ancestors to the registry; returns what was added (none: no write). */
+/**
+ * Adds the tags and their missing ancestors to the registry; returns what was added (none: no write).
+ * Throws `RegistryUnavailable` when the account cannot be read first.
+ */
 export async function addTagsToRegistry(tags: readonly string[]): Promise<string[]> {
   const wanted = tags.map((t) => t.trim()).filter(Boolean)
   if (wanted.length === 0) return []
   const auth = useAuthStore()
-  const fresh = userOf(requireSuccess(await authApi.getProfile(), '获取用户信息失败').data)
-  if (!fresh) throw new Error('获取用户信息失败')
+  const fresh = await freshUser()
   const customTags = fresh.settings?.customTags ?? []
   const added = registryAdditions(wanted, customTags)
   if (added.length === 0) {
