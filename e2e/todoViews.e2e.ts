@@ -88,3 +88,26 @@ test('the CSV export of this week downloads "本周待办-{today}.csv"', async (
   expect(text).toContain(`"写 ""年终"" 总结",待开始,${today},2,"工作",`)
   await expect(page.getByText('导出成功')).toBeVisible()
 })
+
+test('batch entry by lines creates each todo once, list marks removed', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'batch')
+  await openTodoPage(page, token)
+
+  await page.getByTestId('todo-create-menu').click()
+  await page.getByRole('menuitem', { name: '批量添加' }).click()
+  await page.getByRole('textbox', { name: '批量任务' }).fill('1. 写周报\n- [ ] 买菜\n（1） 复盘')
+  await page.getByRole('button', { name: '按行生成预览' }).click()
+  await expect(page.getByText('确认并完善')).toBeVisible()
+  for (const [i, title] of ['写周报', '买菜', '复盘'].entries()) {
+    await expect(page.getByRole('textbox', { name: `第 ${i + 1} 项标题` })).toHaveValue(title)
+  }
+
+  await page.getByRole('button', { name: '创建 3 项' }).click()
+  await expect(page.getByText('批量待办已创建')).toBeVisible()
+  await expect(page.getByText('成功 3，失败 0')).toBeVisible()
+  await page.getByRole('button', { name: '完成' }).click()
+  await expect(page.getByTestId('todo-list')).toContainText('复盘')
+
+  const day = await request.get(`${SERVICE}/api/todos`, { headers: { Authorization: `Bearer ${token}` }, params: { taskDate: shanghaiToday() } })
+  expect((await day.json()).data.map((t: { title: string }) => t.title).sort()).toEqual(['买菜', '写周报', '复盘'].sort())
+})
