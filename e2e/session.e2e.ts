@@ -94,7 +94,7 @@ test('a 401 on a records call opens the expired-session dialog, whose button sig
   await handOff(page, token, '/todo')
   await page.goto('/app', { waitUntil: 'networkidle' })
 
-  await injectFault(request, { method: 'GET', path: '/records*', status: 401 })
+  await injectFault(request, { method: 'GET', path: '/records*', status: 401, token })
   await page.reload()
   const dialog = page.getByRole('alertdialog', { name: '登录已过期' })
   await expect(dialog).toBeVisible()

@@ -1,5 +1,7 @@
 import type { FastifyReply, FastifyRequest } from 'fastify'
 import { failure } from './envelope'
+import { bearerToken } from './requireUser'
+import { digest } from './secrets'
 import type { Fault, State } from './state'
 
 /** The path after `/api`, without the query; null for anything outside `/api`. */
@@ -9,14 +11,15 @@ export function apiPath(url: string): string | null {
   return path.startsWith('/api/') ? path.slice(4) : null
 }
 
-export function faultMatches(fault: Fault, method: string, path: string): boolean {
+export function faultMatches(fault: Fault, method: string, path: string, tokenDigest?: string): boolean {
   if (fault.method && fault.method.toUpperCase() !== method.toUpperCase()) return false
+  if (fault.tokenDigest && fault.tokenDigest !== tokenDigest) return false
   return fault.path.endsWith('*') ? path.startsWith(fault.path.slice(0, -1)) : path === fault.path
 }
 
 /** The first matching fault, used up by one; an exhausted fault is removed. */
-export function takeFault(state: State, method: string, path: string): Fault | undefined {
-  const index = state.faults.findIndex(f => faultMatches(f, method, path))
+export function takeFault(state: State, method: string, path: string, tokenDigest?: string): Fault | undefined {
+  const index = state.faults.findIndex(f => faultMatches(f, method, path, tokenDigest))
   const fault = state.faults[index]
   if (!fault) return undefined
   if (fault.remaining !== null && --fault.remaining <= 0) state.faults.splice(index, 1)
@@ -29,7 +32,8 @@ export function faultHook(state: State) {
     if (req.method === 'OPTIONS') return
     const path = apiPath(req.url)
     if (path === null) return
-    const fault = takeFault(state, req.method, path)
+    const token = bearerToken(req)
+    const fault = takeFault(state, req.method, path, token ? digest(token) : undefined)
     if (!fault) return
     if (fault.delayMs) await new Promise(resolve => setTimeout(resolve, fault.delayMs))
     if (fault.status === undefined) return

@@ -82,6 +82,8 @@ export interface Fault {
   status?: number
   body?: unknown
   delayMs?: number
+  /** Digest of the bearer token a request must carry, so parallel tests on other accounts pass. */
+  tokenDigest?: string
   remaining: number | null
 }
 

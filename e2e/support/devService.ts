@@ -16,6 +16,8 @@ export interface Fault {
   body?: unknown
   delayMs?: number
   times?: number
+  /** Catch only requests with this bearer token. */
+  token?: string
 }
 
 /** Answers the arithmetic question of a captcha image, whatever the service's captcha mode. */

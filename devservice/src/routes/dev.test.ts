@@ -45,6 +45,15 @@ describe('injected faults', () => {
     expect(seen[0]!.body).toEqual(body)
   })
 
+  it('catches only the requests of the token it names, and never shows that token back', async () => {
+    const t = makeApp()
+    const made = await t.call('POST', '/__dev/faults', { body: { path: '/records', status: 401, token: t.demoToken } })
+    expect(JSON.stringify(made.body)).not.toContain(t.demoToken)
+    const other = t.state.createSession(t.state.users.get(1)!.id)
+    expect((await t.call('GET', '/api/records', { token: other })).status).toBe(200)
+    expect((await t.call('GET', '/api/records', { token: t.demoToken })).status).toBe(401)
+  })
+
   it.each([
     ['/auth/*', 'POST', '/api/auth/login', true],
     ['/auth/*', 'GET', '/api/captcha/generate', false],

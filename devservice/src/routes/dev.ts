@@ -1,9 +1,10 @@
 import type { FastifyPluginAsync } from 'fastify'
 import { normalizeEmail } from '../accounts'
 import { ok } from '../envelope'
+import { digest } from '../secrets'
 import type { Fault, State } from '../state'
 
-interface FaultBody { method?: string; path: string; status?: number; body?: unknown; delayMs?: number; times?: number }
+interface FaultBody { method?: string; path: string; status?: number; body?: unknown; delayMs?: number; times?: number; token?: string }
 
 const faultSchema = {
   type: 'object',
@@ -15,6 +16,7 @@ const faultSchema = {
     body: {},
     delayMs: { type: 'integer', minimum: 0, maximum: 60_000 },
     times: { type: 'integer', minimum: 1 },
+    token: { type: 'string', minLength: 1 },
   },
 }
 
@@ -36,15 +38,17 @@ export const devRoutes: FastifyPluginAsync<{ state: State }> = async (app, { sta
   })
 
   app.post<{ Body: FaultBody }>('/__dev/faults', { schema: { body: faultSchema } }, async (req, reply) => {
-    const { method, path, status, body, delayMs, times } = req.body
+    const { method, path, status, body, delayMs, times, token } = req.body
     const fault: Fault = { id: state.nextId('fault'), path, remaining: times ?? null }
+    if (token !== undefined) fault.tokenDigest = digest(token)
     if (method) fault.method = method.toUpperCase()
     if (status !== undefined) fault.status = status
     if (body !== undefined) fault.body = body
     if (delayMs !== undefined) fault.delayMs = delayMs
     state.faults.push(fault)
     reply.code(201)
-    return ok(fault)
+    const { tokenDigest: _t, ...shown } = fault
+    return ok(shown)
   })
 
   app.delete('/__dev/faults', async () => {
