@@ -10,12 +10,17 @@ import { activityRoutes } from './routes/activity'
 import { authRoutes } from './routes/auth'
 import { captchaRoutes } from './routes/captcha'
 import { communityRoutes } from './routes/community'
+import { dailyReviewsRoutes } from './routes/dailyReviews'
+import { dayThemesRoutes } from './routes/dayThemes'
 import { devRoutes } from './routes/dev'
 import { notificationsRoutes } from './routes/notifications'
 import { productEventsRoutes } from './routes/productEvents'
 import { recordQueriesRoutes } from './routes/recordQueries'
 import { recordsRoutes } from './routes/records'
 import { registrationRoutes } from './routes/registration'
+import { reviewAiRoutes } from './routes/reviewAi'
+import { reviewTemplatesRoutes } from './routes/reviewTemplates'
+import { uploadFilesRoutes, uploadRoutes } from './routes/uploads'
 import { usersRoutes } from './routes/users'
 import { wechatRoutes } from './routes/wechat'
 import type { State } from './state'
@@ -31,6 +36,7 @@ export interface AppOptions {
 const API_GROUPS = [
   authRoutes, registrationRoutes, accountRoutes, captchaRoutes, usersRoutes, notificationsRoutes,
   communityRoutes, activityRoutes, productEventsRoutes, recordsRoutes, recordQueriesRoutes, wechatRoutes,
+  dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {
@@ -49,6 +55,7 @@ export function buildApp(state: State, options: AppOptions = {}): FastifyInstanc
   app.setNotFoundHandler((_req, reply) => reply.code(404).send(failure('接口不存在')))
 
   for (const group of API_GROUPS) app.register(group, { prefix: '/api', state })
+  app.register(uploadFilesRoutes, { state })
   if (options.devControls ?? true) app.register(devRoutes, { state })
   return app
 }

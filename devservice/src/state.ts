@@ -52,6 +52,39 @@ export interface Announcement {
   isActive: boolean
 }
 
+export interface DailyReview {
+  userId: number
+  date: string
+  content: string
+  plainContent: string
+  wordCount: number
+  captureLocation: Record<string, unknown> | null
+  createdAt: string
+  updatedAt: string
+}
+
+export interface DayTheme {
+  theme: string
+  is_ai_generated: boolean
+  level: number | null
+}
+
+export interface ReviewTemplate {
+  id: number
+  userId: number
+  name: string
+  content: string
+  createdAt: string
+  updatedAt: string
+}
+
+export interface StoredUpload {
+  userId: number
+  type: string
+  bytes: Buffer
+  originalName: string
+}
+
 export type MailKind = 'login-code' | 'verify-email' | 'reset-password'
 
 export interface Mail {
@@ -109,7 +142,7 @@ export interface StateOptions {
   now?: () => number
 }
 
-type IdKind = 'user' | 'record' | 'mail' | 'fault'
+type IdKind = 'user' | 'record' | 'mail' | 'fault' | 'template'
 
 const SESSION_MS = 30 * 24 * 3600_000
 const LOG_LIMIT = 1000
@@ -144,7 +177,14 @@ export class State {
   faults: Fault[] = []
   activity: ActivityEntry[] = []
   productEvents: ProductEvent[] = []
-  private ids: Record<IdKind, number> = { user: 1, record: 1, mail: 1, fault: 1 }
+  /** By `${userId}:${date}`. */
+  dailyReviews = new Map<string, DailyReview>()
+  /** By `${userId}:${date}`. */
+  dayThemes = new Map<string, DayTheme>()
+  reviewTemplates = new Map<number, ReviewTemplate>()
+  /** By served path, e.g. `/uploads/images/…`. */
+  uploads = new Map<string, StoredUpload>()
+  private ids: Record<IdKind, number> = { user: 1, record: 1, mail: 1, fault: 1, template: 1 }
 
   constructor(options: StateOptions = {}) {
     this.demoPassword = options.demoPassword ?? 'velquora-demo'
@@ -159,7 +199,7 @@ export class State {
       if (value instanceof Map || value instanceof Set) value.clear()
       else if (Array.isArray(value)) value.length = 0
     }
-    this.ids = { user: 1, record: 1, mail: 1, fault: 1 }
+    this.ids = { user: 1, record: 1, mail: 1, fault: 1, template: 1 }
     seed(this)
   }
 
