@@ -1,25 +1,9 @@
 // @vitest-environment happy-dom
+import '@/core/testing/happyDomNodeName'
 import { beforeAll, describe, expect, it } from 'vitest'
-
-// happy-dom defines `nodeName` again on its subclasses and its Node getter answers "" for
-// elements; DOMPurify reads the Node getter, as a browser allows, and would drop every tag.
-function shimNodeName(): void {
-  const base = Object.getOwnPropertyDescriptor(Node.prototype, 'nodeName')!.get!
-  Object.defineProperty(Node.prototype, 'nodeName', {
-    configurable: true,
-    get(this: Node) {
-      for (let proto = Object.getPrototypeOf(this); proto && proto !== Node.prototype; proto = Object.getPrototypeOf(proto)) {
-        const own = Object.getOwnPropertyDescriptor(proto, 'nodeName')?.get
-        if (own) return own.call(this)
-      }
-      return base.call(this)
-    },
-  })
-}
 
 let sanitizeHtml: (html: unknown) => string
 beforeAll(async () => {
-  shimNodeName()
   ;({ sanitizeHtml } = await import('./sanitizeHtml'))
 })
 
