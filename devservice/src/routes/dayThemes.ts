@@ -1,6 +1,6 @@
 import type { FastifyPluginAsync } from 'fastify'
 import { themeFrom } from '../journal/aiTexts'
-import { fail, ok } from '../envelope'
+import { fail } from '../envelope'
 import { requireUser } from '../requireUser'
 import type { DayTheme, State } from '../state'
 import { isDate } from '../zoneTime'

@@ -26,6 +26,11 @@ export function cardFonts(root: Element = document.documentElement): CardFonts {
   return { serif: read('--bv-app-serif'), sans: read('--bv-app-sans') }
 }
 
+function line(ctx: CanvasRenderingContext2D, x1: number, y1: number, x2: number, y2: number): void {
+  ctx.moveTo(x1, y1)
+  ctx.lineTo(x2, y2)
+}
+
 function paintBackground(ctx: CanvasRenderingContext2D, theme: CardTheme, height: number): void {
   const { width } = CARD
   const bg = theme.background
@@ -40,8 +45,8 @@ function paintBackground(ctx: CanvasRenderingContext2D, theme: CardTheme, height
     ctx.strokeStyle = 'rgba(0, 0, 0, 0.07)'
     ctx.lineWidth = 0.8
     ctx.beginPath()
-    for (let x = 0; x <= width; x += 60) ctx.moveTo(x, 0), ctx.lineTo(x, height)
-    for (let y = 0; y <= height; y += 60) ctx.moveTo(0, y), ctx.lineTo(width, y)
+    for (let x = 0; x <= width; x += 60) line(ctx, x, 0, x, height)
+    for (let y = 0; y <= height; y += 60) line(ctx, 0, y, width, y)
     ctx.stroke()
   } else if (theme.pattern === 'diagonal-lines') {
     ctx.strokeStyle = 'rgba(255,255,255,0.04)'
@@ -49,7 +54,7 @@ function paintBackground(ctx: CanvasRenderingContext2D, theme: CardTheme, height
     ctx.beginPath()
     // Parallel to the diagonal from the top left to the bottom right.
     const slope = height / width
-    for (let offset = -height; offset <= height; offset += 100) ctx.moveTo(0, offset), ctx.lineTo(width, offset + slope * width)
+    for (let offset = -height; offset <= height; offset += 100) line(ctx, 0, offset, width, offset + slope * width)
     ctx.stroke()
   }
 }

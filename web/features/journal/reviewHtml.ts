@@ -82,7 +82,7 @@ export function timelinePreview(html: string): string {
   for (const block of body.querySelectorAll('p, div, h1, h2, h3, h4, h5, h6, li, blockquote')) block.append(doc.createTextNode(' '))
   return (body.textContent ?? '')
     .replace(/\d+%/g, '')
-    .replace(/[⬅➡⬆\uFE0F]|🗑/gu, '')
+    .replace(/⬅|➡|⬆|🗑|\uFE0F/gu, '')
     .replace(/\s+/g, ' ')
     .replace(/(?:\s*\[图片\]\s*)+/g, ' [图片] ')
     .replace(/^ \[图片\] /, '[图片] ')
