@@ -24,7 +24,6 @@ async function demoToken() {
 }
 
 const reviewPath = (r) => /^\/api\/daily-reviews\/\d{4}-\d{2}-\d{2}$/.test(r.url.split('?')[0])
-const puts = async () => (await requests()).filter((r) => r.method === 'PUT' && reviewPath(r))
 
 test('Ctrl+S saves the day\'s review on the diary page and Markdown mode renders', { timeout: 55000 }, async (t) => {
   const service = startDevService()
