@@ -1,6 +1,6 @@
 import { readFile } from 'node:fs/promises'
 import { expect, test, type Page, type Request } from '@playwright/test'
-import { freshAccountSession, SERVICE } from './support/devService'
+import { freshAccountSession, injectFault, SERVICE } from './support/devService'
 import { handOff } from './support/handOff'
 
 const DAY = '2025-03-05'
@@ -65,6 +65,19 @@ test('Ctrl+S saves the highlight and drops white text; a blank review is refused
 
   await page.reload()
   await expect(page.getByTestId('review-body').locator('span[data-review-highlight]')).toHaveText('重点')
+})
+
+test('a day whose review cannot be read is not opened for writing until a retry reads it', async ({ page, request }) => {
+  // A day of its own: the fault is shared by every test worker.
+  const day = '2025-03-06'
+  const { token } = await freshAccountSession(request, 'journal')
+  await injectFault(request, { method: 'GET', path: `/daily-reviews/${day}`, status: 500 })
+  await handOff(page, token, `/diary?date=${day}`)
+  const failed = page.getByTestId('diary-load-failed')
+  await expect(failed).toContainText('开发服务注入的故障（500）')
+  await expect(area(page)).toHaveCount(0)
+  await failed.getByRole('button', { name: '重试' }).click()
+  await expect(area(page)).toBeFocused()
 })
 
 test('Markdown mode keeps image blocks and its preview runs no handler', async ({ page, request }) => {
