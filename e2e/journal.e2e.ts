@@ -58,6 +58,7 @@ test('Ctrl+S saves the highlight and drops white text; a blank review is refused
   await page.getByTitle('黄色高亮').click()
   await area(page).press('Control+s')
   await expect(page.getByTestId('review-body')).toContainText('重点和白字')
+  await expect(page.getByTestId('review-display')).toContainText('5 字')
   const body = puts[0]!.postDataJSON() as { content: string }
   expect(body.content).toContain('data-review-highlight="true"')
   expect(body.content).toMatch(/background-color:\s*(#fff3cd|rgb\(255, 243, 205\))/)
