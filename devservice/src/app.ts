@@ -11,6 +11,8 @@ import { assistantRoutes } from './routes/assistant'
 import { authRoutes } from './routes/auth'
 import { captchaRoutes } from './routes/captcha'
 import { communityRoutes } from './routes/community'
+import { dailyReviewsRoutes } from './routes/dailyReviews'
+import { dayThemesRoutes } from './routes/dayThemes'
 import { devRoutes } from './routes/dev'
 import { downloadsRoutes } from './routes/downloads'
 import { notificationsRoutes } from './routes/notifications'
@@ -20,6 +22,9 @@ import { recordsRoutes } from './routes/records'
 import { registrationRoutes } from './routes/registration'
 import { todoScheduleRoutes } from './routes/todoSchedule'
 import { todosRoutes } from './routes/todos'
+import { reviewAiRoutes } from './routes/reviewAi'
+import { reviewTemplatesRoutes } from './routes/reviewTemplates'
+import { uploadFilesRoutes, uploadRoutes } from './routes/uploads'
 import { usersRoutes } from './routes/users'
 import { wechatRoutes } from './routes/wechat'
 import type { State } from './state'
@@ -36,6 +41,7 @@ const API_GROUPS = [
   authRoutes, registrationRoutes, accountRoutes, captchaRoutes, usersRoutes, notificationsRoutes,
   communityRoutes, activityRoutes, productEventsRoutes, recordsRoutes, recordQueriesRoutes, wechatRoutes,
   todosRoutes, todoScheduleRoutes, assistantRoutes,
+  dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {
@@ -56,6 +62,7 @@ export function buildApp(state: State, options: AppOptions = {}): FastifyInstanc
 
   for (const group of API_GROUPS) app.register(group, { prefix: '/api', state })
   app.register(downloadsRoutes, { state })
+  app.register(uploadFilesRoutes, { state })
   if (options.devControls ?? true) app.register(devRoutes, { state })
   return app
 }

@@ -1,6 +1,6 @@
 // Suggestions for a text box: samples loaded 250 ms after the text settles, dropped when todos,
 // records or the account change.
-import { computed, onBeforeUnmount, ref, shallowRef, watch, type Ref } from 'vue'
+import { computed, onBeforeUnmount, shallowRef, watch, type Ref } from 'vue'
 import { storeToRefs } from 'pinia'
 import { TAGS_HISTORY_CHANGED_EVENT } from '@/core/api/apiEvents'
 import { apiEnvironment } from '@/core/api/apiEnvironment'

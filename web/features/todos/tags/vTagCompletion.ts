@@ -3,7 +3,7 @@
 import type { Directive } from 'vue'
 import { appI18n } from '@/core/i18n/appI18n'
 import { useAuthStore } from '@/core/stores/auth'
-import { useTimeRecordStore } from '@/features/capture/timeRecord.store'
+import { useTimeRecordStore } from '@/features/capture/records/timeRecord.store'
 import { applyCompletion, completionCandidates, completionFragment, tagUseCounts } from './tagCompletionMatch'
 import { completionPlacement } from './tagCompletionPlacement'
 import { tagLibrary } from './tagLibrary'
