@@ -17,6 +17,7 @@ import { productEventsRoutes } from './routes/productEvents'
 import { recordQueriesRoutes } from './routes/recordQueries'
 import { recordsRoutes } from './routes/records'
 import { registrationRoutes } from './routes/registration'
+import { todoFocusRoutes } from './routes/todoFocus'
 import { todoScheduleRoutes } from './routes/todoSchedule'
 import { todosRoutes } from './routes/todos'
 import { usersRoutes } from './routes/users'
@@ -34,7 +35,7 @@ export interface AppOptions {
 const API_GROUPS = [
   authRoutes, registrationRoutes, accountRoutes, captchaRoutes, usersRoutes, notificationsRoutes,
   communityRoutes, activityRoutes, productEventsRoutes, recordsRoutes, recordQueriesRoutes, wechatRoutes,
-  todosRoutes, todoScheduleRoutes, assistantRoutes,
+  todosRoutes, todoScheduleRoutes, todoFocusRoutes, assistantRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {
