@@ -3,7 +3,7 @@ import { createPinia, setActivePinia } from 'pinia'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import { useAuthStore } from '@/core/stores/auth'
 import { PENDING_KEY } from './focusPending'
-import { SESSION_KEY } from './focusTypes'
+import { SESSION_KEY, type FocusTarget } from './focusTypes'
 import { useFocusStore } from './focus.store'
 
 const createRecord = vi.fn()
@@ -133,13 +133,14 @@ describe('a running session', () => {
     expect(toasts.success).toHaveBeenCalledWith('专注已结束，已完成的番茄工作阶段均已自动记录')
   })
 
-  it.each([
-    ['the same todo', { id: 7, title: '别名' }, 'ok'],
-    ['another todo', { id: 8, title: '写方案' }, 'busy'],
-    ['a quick button with the same id', { source: 'quick_record' as const, sourceId: 3, title: '不同' }, 'ok'],
-  ])('answers a request to open %s', (_name, target, status) => {
+  it.each<[string, FocusTarget, FocusTarget, string]>([
+    ['the same todo', { id: 7, title: '写方案' }, { id: 7, title: '别名' }, 'ok'],
+    ['another todo', { id: 7, title: '写方案' }, { id: 8, title: '写方案' }, 'busy'],
+    ['a quick button with the same id', { source: 'quick_record', sourceId: 3, title: '跑步' }, { source: 'quick_record', sourceId: 3, title: '不同' }, 'ok'],
+    ['a quick button with another id', { source: 'quick_record', sourceId: 3, title: '跑步' }, { source: 'quick_record', sourceId: 4, title: '跑步' }, 'busy'],
+  ])('answers a request to open %s', (_name, running, target, status) => {
     const focus = useFocusStore()
-    focus.startTimer(target.source ? { source: 'quick_record', sourceId: 3, title: '跑步' } : { id: 7, title: '写方案' }, 'free')
+    focus.startTimer(running, 'free')
     focus.closeModal()
     expect(focus.openModal(target).status).toBe(status)
     expect(focus.isModalOpen).toBe(true)

@@ -27,7 +27,7 @@ function sharedLock(): NonNullable<PendingSenderDeps['withLock']> {
 }
 
 function deps(overrides: Partial<PendingSenderDeps> = {}) {
-  const d = {
+  return {
     withLock: sharedLock(),
     currentAccountId: () => 1 as number | null,
     postRecord: vi.fn(async (_e: PendingFocusRecord): Promise<unknown> => ({})),
@@ -36,7 +36,6 @@ function deps(overrides: Partial<PendingSenderDeps> = {}) {
     toast: { success: vi.fn(), error: vi.fn(), warning: vi.fn() },
     ...overrides,
   }
-  return d
 }
 
 beforeEach(() => localStorage.clear())
@@ -45,9 +44,10 @@ describe('resending kept focus records', () => {
   it('sends only the signed-in account entries, adds their hours and says how many', async () => {
     const [mine, theirs, unowned] = [entry(), entry({ accountId: 2 }), entry({ accountId: undefined })]
     for (const e of [mine, theirs, unowned]) appendPending(e)
-    const d = deps()
+    const post = vi.fn(async (_e: PendingFocusRecord) => ({}))
+    const d = deps({ postRecord: post })
     expect(await flushPendingFocusRecords(d)).toBe(1)
-    expect(d.postRecord.mock.calls.map(([e]) => e.id)).toEqual([mine.id])
+    expect(post.mock.calls.map(([e]) => e.id)).toEqual([mine.id])
     expect(d.addHours).toHaveBeenCalledWith(7, 0.5)
     expect(stored().map((e) => e.id)).toEqual([theirs.id, unowned.id])
     expect(d.reloadDay).toHaveBeenCalledOnce()
