@@ -43,8 +43,8 @@ describe('draft cards', () => {
   })
 
   it.each([
-    [{ ok: 1, failed: 1, skipped: 1, total: 3 }, '已记录 1 条，1 条失败，可单独重试'],
-    [{ ok: 2, failed: 0, skipped: 1, total: 3 }, '已记录 2 条，1 条因缺少时间未记录，可改成待办或补充时间后重试'],
-    [{ ok: 3, failed: 0, skipped: 0, total: 3 }, '✅ 已记录 3 条'],
+    [{ ok: 1, failed: 1, skipped: 1 }, '已记录 1 条，1 条失败，可单独重试'],
+    [{ ok: 2, failed: 0, skipped: 1 }, '已记录 2 条，1 条因缺少时间未记录，可改成待办或补充时间后重试'],
+    [{ ok: 3, failed: 0, skipped: 0 }, '✅ 已记录 3 条'],
   ])('sums a batch %j', (outcome, text) => expect(batchSummary(outcome)).toBe(text))
 })

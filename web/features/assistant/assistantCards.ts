@@ -84,10 +84,10 @@ export function retypeCard(card: AssistantCard, type: 'record' | 'todo'): boolea
   return true
 }
 
-export type BatchOutcome = { ok: number; failed: number; skipped: number; total: number }
+export type BatchOutcome = { ok: number; failed: number; skipped: number }
 
-export function batchSummary({ ok, failed, skipped, total }: BatchOutcome): string {
+export function batchSummary({ ok, failed, skipped }: BatchOutcome): string {
   if (failed > 0) return `已记录 ${ok} 条，${failed} 条失败，可单独重试`
   if (skipped > 0) return `已记录 ${ok} 条，${skipped} 条因缺少时间未记录，可改成待办或补充时间后重试`
-  return `✅ 已记录 ${total} 条`
+  return `✅ 已记录 ${ok} 条`
 }
