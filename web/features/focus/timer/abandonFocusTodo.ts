@@ -1,5 +1,6 @@
 // Takes back a todo made for a session abandoned at once; the service decides whether it may go.
 import { notifyAssistantDataChanged } from '@/features/assistant/assistantDataRefresh'
+import { signedInAccountNow } from './focusRecordSend'
 import { MIN_RECORD_MS, type FocusTarget } from './focusTypes'
 import { todoFocusApi, type FocusTodoAbandoned } from './todoFocusApi'
 
@@ -18,6 +19,8 @@ export async function abandonFocusTodo(
   if (!Number.isFinite(elapsedMs) || elapsedMs < 0 || elapsedMs >= MIN_RECORD_MS || recordedWorkMs !== 0) return NOT_ELIGIBLE
   const created = ticket.createdAtMs
   if (!Number.isFinite(created) || created > now || now - created >= MIN_RECORD_MS) return NOT_ELIGIBLE
+  // Another window may have switched accounts: the request would go out as the other account.
+  if (signedInAccountNow() !== accountId) return NOT_ELIGIBLE
   const answer = await todoFocusApi.abandon({ cleanupTicket: ticket.cleanupTicket, elapsedMs, recordedWorkMs: 0 })
   if (answer.deleted) notifyAssistantDataChanged(accountId)
   return answer

@@ -133,11 +133,12 @@ describe('a running session', () => {
     expect(toasts.success).toHaveBeenCalledWith('专注已结束，已完成的番茄工作阶段均已自动记录')
   })
 
-  it.each<[string, FocusTarget, FocusTarget, string]>([
+  it.each<[string, FocusTarget | null, FocusTarget, string]>([
     ['the same todo', { id: 7, title: '写方案' }, { id: 7, title: '别名' }, 'ok'],
     ['another todo', { id: 7, title: '写方案' }, { id: 8, title: '写方案' }, 'busy'],
     ['a quick button with the same id', { source: 'quick_record', sourceId: 3, title: '跑步' }, { source: 'quick_record', sourceId: 3, title: '不同' }, 'ok'],
     ['a quick button with another id', { source: 'quick_record', sourceId: 3, title: '跑步' }, { source: 'quick_record', sourceId: 4, title: '跑步' }, 'busy'],
+    ['a todo while free focus runs', null, { id: 7, title: '写方案' }, 'busy'],
   ])('answers a request to open %s', (_name, running, target, status) => {
     const focus = useFocusStore()
     focus.startTimer(running, 'free')

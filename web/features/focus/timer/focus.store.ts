@@ -149,19 +149,12 @@ export const useFocusStore = defineStore('focus', () => {
   }
 
   function openModal(target?: FocusTarget): OpenModalResult {
-    if (target && isRunning.value && currentTodo.value && !sameTarget(target, currentTodo.value)) {
-      isModalOpen.value = true
-      isMinimized.value = false
-      return { status: 'busy', runningTitle: todoTitle.value || null }
-    }
-    if (target && isRunning.value && !currentTodo.value) {
-      isModalOpen.value = true
-      isMinimized.value = false
-      return { status: 'busy', runningTitle: null }
-    }
-    if (target && !isRunning.value) setTarget(target)
     isModalOpen.value = true
     isMinimized.value = false
+    if (target && isRunning.value) {
+      // Free focus has no target: it matches only a target with nothing to tell it apart.
+      if (!sameTarget(target, currentTodo.value ?? {})) return { status: 'busy', runningTitle: todoTitle.value || null }
+    } else if (target) setTarget(target)
     return { status: 'ok' }
   }
 
