@@ -1,6 +1,7 @@
 import { expect, test, type Page } from '@playwright/test'
 import { freshAccountSession, injectFault, SERVICE } from './support/devService'
 import { handOff } from './support/handOff'
+import { todoNoticeListener } from './support/todoNotices'
 
 async function openPanel(page: Page, token: string): Promise<void> {
   await handOff(page, token, '/todo?view=today')
@@ -64,13 +65,7 @@ test('a confirmed todo reaches a second tab, with planned times for a user zone 
   expect(put.ok(), await put.text()).toBe(true)
   const page = await context.newPage()
   await openPanel(page, token)
-  const other = await context.newPage()
-  await other.goto('/help')
-  await other.evaluate(() => {
-    const w = window as unknown as { heard: string[] }
-    w.heard = []
-    new BroadcastChannel('brevana-todos-changed').onmessage = (e) => w.heard.push(String(e.data))
-  })
+  const other = await todoNoticeListener(context)
   await injectFault(request, {
     path: '/ai/assistant/parse', token, status: 200,
     body: { success: true, data: { items: [{ type: 'todo', typeCertainty: 'explicit', data: { title: '开会', taskDate: '2026-03-02', dueTime: '15:00', startTime: '2026-03-02 15:00', endTime: '2026-03-02 16:00' } }] } },
@@ -80,7 +75,7 @@ test('a confirmed todo reaches a second tab, with planned times for a user zone 
   await panel(page).getByRole('button', { name: '确认' }).click()
   expect((await created).postDataJSON()).toMatchObject({ title: '开会', plannedStartTime: '2026-03-02T14:00', plannedEndTime: '2026-03-02T15:00' })
   await expect(panel(page).getByText('✅ 已记录到待办')).toBeVisible()
-  await expect.poll(() => other.evaluate(() => (window as unknown as { heard: string[] }).heard)).toEqual(['changed'])
+  await expect.poll(() => other.heard()).toEqual(['changed'])
 })
 
 test('a record confirmed in a user zone other than the browser lands at the right instants', async ({ page, request }) => {
