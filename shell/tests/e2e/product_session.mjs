@@ -22,7 +22,7 @@ export function startDevService() {
   return {
     ready: () => waitFor(`the development service (${log.trim() || 'no output'})`,
       () => fetch(`${SERVICE}/__dev/requests`).then((r) => r.ok, () => false), 20000),
-    stop: () => { try { process.kill(-child.pid, 'SIGTERM') } catch {} },
+    stop: () => { try { process.kill(-child.pid, 'SIGTERM') } catch { /* already gone */ } },
   }
 }
 
@@ -47,7 +47,7 @@ async function pressUntilSent(press, method, path) {
     await press()
     try {
       return await waitFor(`${method} ${path}`, () => seen(method, path), 6000)
-    } catch {}
+    } catch { /* press again */ }
   }
   throw new Error(`the page never sent ${method} ${path}`)
 }
