@@ -20,6 +20,7 @@ import { productEventsRoutes } from './routes/productEvents'
 import { recordQueriesRoutes } from './routes/recordQueries'
 import { recordsRoutes } from './routes/records'
 import { registrationRoutes } from './routes/registration'
+import { todoFocusRoutes } from './routes/todoFocus'
 import { todoScheduleRoutes } from './routes/todoSchedule'
 import { todosRoutes } from './routes/todos'
 import { reviewAiRoutes } from './routes/reviewAi'
@@ -40,7 +41,7 @@ export interface AppOptions {
 const API_GROUPS = [
   authRoutes, registrationRoutes, accountRoutes, captchaRoutes, usersRoutes, notificationsRoutes,
   communityRoutes, activityRoutes, productEventsRoutes, recordsRoutes, recordQueriesRoutes, wechatRoutes,
-  todosRoutes, todoScheduleRoutes, assistantRoutes,
+  todosRoutes, todoScheduleRoutes, todoFocusRoutes, assistantRoutes,
   dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes,
 ]
 

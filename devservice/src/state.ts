@@ -30,6 +30,8 @@ export class State {
   records = new RecordTable()
   todos = new Map<number, StoredTodo>()
   scheduleBlocks = new Map<number, StoredBlock>()
+  /** Todos made for a focus session, by cleanup-ticket digest. */
+  focusTickets = new Map<string, { userId: number; todoId: number; createdAt: number; updatedAt: string }>()
   announcements: Announcement[] = []
   /** `${userId}:${announcementId}` */
   readNotices = new Set<string>()
