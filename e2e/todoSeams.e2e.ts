@@ -67,3 +67,24 @@ test('typing "#" in the quick entry completes a tag from the library', async ({ 
   await expect(box).toHaveValue('写方案 #工作/方案 ')
   await expect(list).toBeHidden()
 })
+
+test('batch entry offers the account\'s frequent tags before the rest of the library', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'batch-tags')
+  const headers = { Authorization: `Bearer ${token}` }
+  const saved = await request.put(`${SERVICE}/api/auth/profile`, { headers, data: { settings: { customTags: ['阅读', '写作'] } } })
+  expect(saved.ok()).toBe(true)
+  // Used a week ago: frequent for the account, yet absent from today's records.
+  const weekAgo = new Date(Date.now() + 8 * 3_600_000 - 7 * 86_400_000).toISOString().slice(0, 10)
+  const record = await request.post(`${SERVICE}/api/records`, {
+    headers,
+    data: { startTime: `${weekAgo}T09:00:00+08:00`, endTime: `${weekAgo}T10:00:00+08:00`, content: '写提纲', tags: ['写作'] },
+  })
+  expect(record.status()).toBe(201)
+  await openTodoPage(page, token)
+
+  await page.getByTestId('todo-create-menu').click()
+  await page.getByRole('menuitem', { name: '批量添加' }).click()
+  await page.getByRole('textbox', { name: '批量任务' }).fill('写周报')
+  await page.getByRole('button', { name: '按行生成预览' }).click()
+  await expect(page.getByRole('group', { name: '选择标签（可多选）' }).getByRole('button')).toHaveText(['#写作', '#阅读'])
+})
