@@ -15,7 +15,7 @@ export const completionDay = (t: Todo, zone: string = getUserTimezone()): string
 
 export function completedCounts(todos: readonly Todo[], today: string = userToday()) {
   const monday = addDays(today, -mondayIndex(today))
-  const days = todos.map(completionDay)
+  const days = todos.map((t) => completionDay(t))
   return {
     total: todos.length,
     week: days.filter((d) => d >= monday && d <= today).length,
