@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest'
 import { toServiceClock } from '@/features/todos/serviceClock'
 import type { Todo } from '@/features/todos/todoTypes'
 import { movedBlock, selection, slotAt } from './gridDrag'
+import { scheduleCandidates } from './scheduleCandidates'
 import { clearScheduleBlocks, dayScheduleBlocks, isDraggable, scheduleItems } from './scheduleItems'
 
 const todo = (id: number, over: Partial<Todo> = {}): Todo => ({ id, title: `t${id}`, status: 'pending', ...over })
@@ -81,3 +82,26 @@ describe('clearing a day', () => {
   })
 })
 
+
+describe('schedule candidates', () => {
+  const all = [
+    todo(1, { taskDate: '2026-12-20' }),
+    todo(2, { taskDate: '2026-12-21' }),
+    todo(3, { taskDate: '2026-12-21' }),
+    todo(4, { parentId: 3, taskDate: '2026-12-20', title: '写周报' }),
+    todo(5, { taskDate: null }),
+    todo(6, { taskDate: '2026-12-20', status: 'completed' }),
+  ]
+  const ids = (source: 'day' | 'all' | 'inbox', subtasksOnly = false, search = '') =>
+    scheduleCandidates(all, [], { source, day: '2026-12-20', subtasksOnly, search }, 'Asia/Shanghai').map((c) => c.todo.id)
+
+  it.each([
+    ['day', false, '', [1, 3]],
+    ['day', true, '', [4]],
+    ['all', false, '', [1, 2, 3, 5]],
+    ['inbox', true, '', [5]],
+    ['day', false, '周报', [3]],
+  ] as const)('source %s, sub-tasks only %s, search "%s"', (source, subtasksOnly, search, expected) => {
+    expect(ids(source, subtasksOnly, search)).toEqual(expected)
+  })
+})
