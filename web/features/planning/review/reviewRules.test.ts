@@ -4,6 +4,7 @@ import { backdatedInstant } from './backdate'
 import { sevenDayTrend, tagShares, undoBody } from './completedStats'
 import { planCountText, splitFuture } from './futurePlans'
 import { relativeLabel } from './historyDays'
+import { loadHistoryDays } from './loadHistory'
 
 const todo = (id: number, over: Partial<Todo> = {}): Todo => ({ id, title: `t${id}`, status: 'pending', ...over })
 
@@ -70,4 +71,16 @@ describe('completed view', () => {
     ['2026-11-18', ''],
     ['2026-12-22', '3天后'],
   ])('labels %s as "%s"', (day, label) => expect(relativeLabel(day, '2026-12-19')).toBe(label))
+})
+
+describe('history loads', () => {
+  it('merges the days that answered and treats a step whose every day failed as failed', async () => {
+    const occurrence = (day: string) => todo(7, { taskDate: day, _isRecurringInstance: true })
+    const merged = await loadHistoryDays(['2026-12-19', '2026-12-18', '2026-12-17'], async (d) => {
+      if (d === '2026-12-18') throw new Error('down')
+      return [occurrence(d), todo(1, { taskDate: d })]
+    })
+    expect([...merged!.keys()]).toEqual(['7@2026-12-19', '1', '7@2026-12-17'])
+    expect(await loadHistoryDays(['2026-12-19'], () => Promise.reject(new Error('down')), merged!)).toBeNull()
+  })
 })
