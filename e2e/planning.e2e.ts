@@ -128,3 +128,54 @@ test('completed: undoing an occurrence sends its day and no broadcast', async ({
   await expect(page.locator('.completed__item', { hasText: '晨跑' })).toHaveCount(0)
   expect(await page.evaluate(() => (window as unknown as { __posts: unknown[] }).__posts)).toEqual([])
 })
+
+async function openSchedule(page: Page, token: string): Promise<void> {
+  await handOff(page, token, '/todo?view=today')
+  await page.getByRole('tab', { name: PLAN_GROUP, exact: true }).click()
+  await page.getByRole('tab', { name: '时间安排' }).click()
+  await expect(page.locator('.schedule__column').first()).toBeVisible()
+}
+
+async function dragBy(page: Page, selector: string, dy: number): Promise<void> {
+  const box = (await page.locator(selector).boundingBox())!
+  const x = box.x + box.width / 2
+  await page.mouse.move(x, box.y + 10)
+  await page.mouse.down()
+  await page.mouse.move(x, box.y + 10 + dy / 2, { steps: 4 })
+  await page.mouse.move(x, box.y + 10 + dy, { steps: 4 })
+  await page.mouse.up()
+}
+
+test('schedule: a one-hour block dragged past midnight saves 23:00 to 24:00 and drags again', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'schedule-midnight')
+  const today = shanghaiDay()
+  const todo = await createTodo(request, token, {
+    title: '夜读', taskDate: today, plannedStartTime: `${today}T21:00`, plannedEndTime: `${today}T22:00`,
+  })
+  await openSchedule(page, token)
+  await page.locator('.schedule__grid').evaluate((el) => el.scrollTo(0, 1440))
+  const block = `[data-block="${todo.id}-primary"]`
+  const primaryPut = () => page.waitForRequest((r) => r.method() === 'PUT' && r.url().endsWith(`/todos/${todo.id}/schedule-blocks/primary`))
+
+  let saved = primaryPut()
+  await dragBy(page, block, 240)
+  const midnight = new Date(Date.parse(`${today}T00:00:00+08:00`))
+  const at = (hours: number) => new Date(midnight.getTime() + hours * 3_600_000).toISOString()
+  expect((await saved).postDataJSON()).toEqual({ taskDate: today, startTime: at(23), endTime: at(24) })
+  await expect(page.locator(block)).toContainText('23:00–24:00')
+  await expect(page.locator('.schedule__grid.disabled')).toHaveCount(0)
+
+  saved = primaryPut()
+  await dragBy(page, block, -60)
+  expect((await saved).postDataJSON()).toEqual({ taskDate: today, startTime: at(22), endTime: at(23) })
+})
+
+test('schedule: the now line follows the clock', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'schedule-clock')
+  await page.clock.install({ time: new Date(`${shanghaiDay()}T10:00:30+08:00`) })
+  await openSchedule(page, token)
+  const now = page.locator('.schedule__now')
+  await expect(now).toHaveAttribute('aria-label', '当前时间 10:00')
+  await page.clock.runFor(60_000)
+  await expect(now).toHaveAttribute('aria-label', '当前时间 10:01')
+})
