@@ -179,3 +179,24 @@ test('schedule: the now line follows the clock', async ({ page, request }) => {
   await page.clock.runFor(60_000)
   await expect(now).toHaveAttribute('aria-label', '当前时间 10:01')
 })
+
+test('inbox: "设标签" keeps a todo that already has 10 tags selected', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'inbox-tags')
+  const profile = await request.put(`${SERVICE}/api/auth/profile`, {
+    headers: { Authorization: `Bearer ${token}` }, data: { settings: { customTags: ['学习'] } },
+  })
+  expect(profile.ok()).toBe(true)
+  const full = await createTodo(request, token, { title: '满标签', taskDate: null, tags: Array.from({ length: 10 }, (_, i) => `t${i}`) })
+  const plain = await createTodo(request, token, { title: '无标签', taskDate: null })
+  await handOff(page, token, '/inbox')
+  for (const id of [full.id, plain.id]) await page.locator(`[data-inbox-id="${id}"]`).getByLabel('选择').check()
+
+  const alerted = new Promise<string>((resolve) => page.once('dialog', (d) => (resolve(d.message()), void d.accept())))
+  const tagged = putTo(page, plain.id)
+  await page.getByRole('button', { name: '设标签' }).click()
+  await page.getByRole('option', { name: '学习' }).click()
+  expect((await tagged).postDataJSON()).toEqual({ tags: ['学习'], tag: '学习' })
+  expect(await alerted).toBe('1 项未能设置标签，已保留选中项，请重试。')
+  await expect(page.getByText('已选 1 项')).toBeVisible()
+  await expect(page.locator(`[data-inbox-id="${full.id}"]`)).toHaveClass(/selected/)
+})
