@@ -13,6 +13,7 @@ import { captchaRoutes } from './routes/captcha'
 import { communityRoutes } from './routes/community'
 import { dailyReviewsRoutes } from './routes/dailyReviews'
 import { dayThemesRoutes } from './routes/dayThemes'
+import { inboxCategoriesRoutes } from './routes/inboxCategories'
 import { devRoutes } from './routes/dev'
 import { downloadsRoutes } from './routes/downloads'
 import { notificationsRoutes } from './routes/notifications'
@@ -41,7 +42,7 @@ export interface AppOptions {
 const API_GROUPS = [
   authRoutes, registrationRoutes, accountRoutes, captchaRoutes, usersRoutes, notificationsRoutes,
   communityRoutes, activityRoutes, productEventsRoutes, recordsRoutes, recordQueriesRoutes, wechatRoutes,
-  todosRoutes, todoScheduleRoutes, todoFocusRoutes, assistantRoutes,
+  todosRoutes, todoScheduleRoutes, todoFocusRoutes, inboxCategoriesRoutes, assistantRoutes,
   dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes,
 ]
 
