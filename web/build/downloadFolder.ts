@@ -30,7 +30,7 @@ function iconSources(): Record<string, string> {
     wechat: join(bootstrap, 'icons/wechat.svg'),
   }
   try {
-    icons['app-store'] = join(dirname(require.resolve('simple-icons/package.json')), 'icons/appstore.svg')
+    icons['app-store'] = require.resolve('simple-icons/icons/appstore.svg')
   } catch {
     // Simple Icons not installed: the Apple glyph stands in for the App Store mark.
     icons['app-store'] = icons.apple!
