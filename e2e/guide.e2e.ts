@@ -159,16 +159,16 @@ test.describe('standalone', () => {
     const context = await browser.newContext({ hasTouch: true })
     const page = await context.newPage()
     await page.goto('/guide.html')
-    const swipe = (dx: number, dy: number, fingers = 1) => page.evaluate(([dx, dy, fingers]) => {
+    const swipe = (dx: number, dy: number, fingers = 1) => page.evaluate(({ dx, dy, fingers }) => {
       const touch = (x: number, y: number, id = 0) => new Touch({ identifier: id, target: document.body, clientX: x, clientY: y })
       const starts = Array.from({ length: fingers }, (_, id) => touch(300, 300, id))
       document.body.dispatchEvent(new TouchEvent('touchstart', { touches: starts, changedTouches: starts, bubbles: true }))
       const end = touch(300 + dx, 300 + dy)
       document.body.dispatchEvent(new TouchEvent('touchend', { touches: [], changedTouches: [end], bubbles: true }))
-    }, [dx, dy, fingers])
+    }, { dx, dy, fingers })
     const counter = page.locator('#counter')
-    for (const [dx, dy, fingers] of [[-60, 0, 1], [-90, 61, 1], [-120, 0, 2]]) {
-      await swipe(dx!, dy!, fingers)
+    for (const [dx, dy, fingers] of [[-60, 0, 1], [-90, 61, 1], [-120, 0, 2]] as const) {
+      await swipe(dx, dy, fingers)
       await expect(counter).toHaveText('1 / 3')
     }
     await swipe(-61, 40)

@@ -56,7 +56,7 @@ test('folder addresses serve their pages', async ({ page }) => {
   for (const [path, title] of [
     ['/download/', '下载 Velquora 溪笺｜网页版、桌面端与手机端'],
     ['/features/todo/', '待办清单与专注计时｜Velquora 溪笺'],
-  ]) {
+  ] as const) {
     await page.goto(path)
     await expect(page).toHaveTitle(title)
   }

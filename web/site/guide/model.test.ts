@@ -1,11 +1,11 @@
 import { readFileSync } from 'node:fs'
 import { describe, expect, it } from 'vitest'
 import {
-  activeDayFlags, activeDaysText, buildSampleModel, heatCells, heatTone, keyFigures, monthlySummary, monthlyTagMinutes,
+  type Sample, activeDayFlags, activeDaysText, buildSampleModel, heatCells, heatTone, keyFigures, monthlySummary, monthlyTagMinutes,
   ringLegend, trendPoints, yearlySummary,
 } from './model.mjs'
 
-const sample = JSON.parse(readFileSync(new URL('./sample.json', import.meta.url), 'utf8'))
+const sample = JSON.parse(readFileSync(new URL('./sample.json', import.meta.url), 'utf8')) as Sample
 const model = buildSampleModel(sample)
 
 describe('the sample year', () => {
@@ -26,10 +26,10 @@ describe('the sample year', () => {
   it('hands every month its minutes and every tag exactly its year', () => {
     const months = monthlyTagMinutes(sample)
     months.forEach((allocation, index) => {
-      expect(Object.values(allocation).reduce((sum: number, value) => sum + (value as number), 0)).toBe(sample.months[index].minutes)
+      expect(Object.values(allocation).reduce((sum, value) => sum + value, 0)).toBe(sample.months[index]!.minutes)
     })
     for (const tag of sample.tags) {
-      expect(months.reduce((sum, allocation) => sum + allocation[tag.key], 0), tag.key).toBe(tag.minutes)
+      expect(months.reduce((sum, allocation) => sum + allocation[tag.key]!, 0), tag.key).toBe(tag.minutes)
     }
   })
 
