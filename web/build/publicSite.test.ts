@@ -16,7 +16,7 @@ const ORIGIN = 'https://site.example'
 const LISTING = 'https://apps.apple.com/cn/app/velquora/id1234567890'
 const APP_ROUTES = ['/', '/login', '/login?mode=register', '/help', '/app?guide=record']
 // Placed on the web site beside the build, never part of it.
-const BESIDE_THE_BUILD = [/^\/download\/packages\//, /^\/download\/android-install\.(mp4|mov)$/]
+const BESIDE_THE_BUILD = [/^\/download\/packages\//, /^\/download\/android-installation\.(mp4|mov)$/]
 
 const TITLES: Record<string, [string, string]> = {
   'download/index.html': ['下载 Velquora 溪笺｜网页版、桌面端与手机端', 'CollectionPage'],
