@@ -79,6 +79,9 @@ describe.each(SITE_PAGES)('the page %s', (name) => {
     for (const address of references) expect(address, address).toMatch(/\?v=3\.0\.3$/)
     const skip = document.querySelector('a.skip-link')!.getAttribute('href')!
     expect(document.querySelector(skip), skip).not.toBeNull()
+    if (name !== 'index-seo.html') {
+      expect(document.querySelector('.site-nav [aria-current="page"]')!.getAttribute('href')).toBe(pageAddress(name).slice(ORIGIN.length))
+    }
   })
 
   it('links only to built files, files placed beside the build, or the allowed app routes', () => {

@@ -71,7 +71,7 @@ export function writePublicSite(outDir: string, webRoot: string, settings: Publi
   const files = verificationFiles(settings.verification)
   const cdn = cdnStylesheetOf(settings)
   const source = JSON.parse(readFileSync(join(webRoot, 'site/download/releases.json'), 'utf8')) as ReleaseCatalog
-  fillSitePages(outDir, shippedCatalog(source, settings.iosListingUrl), {
+  fillSitePages(outDir, webRoot, shippedCatalog(source, settings.iosListingUrl), {
     ...settings,
     cdnStylesheet: cdn.url,
     cdnIntegrity: cdn.integrity,

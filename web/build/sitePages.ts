@@ -77,10 +77,21 @@ export function fillPage(html: string, catalog: ReleaseCatalog, settings: PageSe
   })
 }
 
-export function fillSitePages(outDir: string, catalog: ReleaseCatalog, settings: PageSettings): void {
+/** Puts the shared site navigation and footer into a page, marking the page's own link as current. */
+export function withSiteFrame(html: string, page: string, frame: { header: string; footer: string }): string {
+  const own = `<a href="/${page.replace(/index\.html$/, '')}">`
+  const header = frame.header.replace(own, own.replace('>', ' aria-current="page">'))
+  return html.replace('{{siteHeader}}', () => header.trimEnd()).replace('{{siteFooter}}', () => frame.footer.trimEnd())
+}
+
+export function fillSitePages(outDir: string, webRoot: string, catalog: ReleaseCatalog, settings: PageSettings): void {
+  const frame = {
+    header: readFileSync(join(webRoot, 'site/pages/siteHeader.html'), 'utf8'),
+    footer: readFileSync(join(webRoot, 'site/pages/siteFooter.html'), 'utf8'),
+  }
   for (const page of SITE_PAGES) {
     const file = join(outDir, page)
-    const filled = fillPage(readFileSync(file, 'utf8'), catalog, settings)
+    const filled = fillPage(withSiteFrame(readFileSync(file, 'utf8'), page, frame), catalog, settings)
     if (filled.includes('{{')) throw new Error(`Unfilled marker in ${page}`)
     writeFileSync(file, filled)
   }
