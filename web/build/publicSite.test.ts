@@ -113,6 +113,9 @@ describe('the download page as written', () => {
     expect(store.getAttribute('target')).toBe('_blank')
     expect(store.getAttribute('rel')).toContain('noopener')
     expect(document.querySelector('#release-notice')!.getAttribute('role')).toBe('status')
+    // Sizes only from the catalogue: the Android entry records one, the desktop entries do not yet.
+    expect(document.querySelector('#card-android')!.textContent).toContain('安装包约 23.6 MB。')
+    expect(document.querySelector('#card-macos')!.textContent).toContain('安装包大小以下载时显示为准。')
   })
 
   it('says so when the App Store listing is not set, instead of a dead link', () => {

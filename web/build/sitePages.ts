@@ -58,6 +58,13 @@ function versionText(catalog: ReleaseCatalog, platform: string): string {
   return version ? `版本 ${escapeHtml(version)}` : '版本信息稍后更新'
 }
 
+// The size the catalogue records for the platform's first package; none is ever guessed.
+function sizeText(catalog: ReleaseCatalog, platform: string): string {
+  const size = catalog.platforms[platform]?.packages[0]?.size
+  if (typeof size !== 'number' || !Number.isFinite(size) || size <= 0) return '安装包大小以下载时显示为准。'
+  return `安装包约 ${(size / 1048576).toFixed(1)} MB。`
+}
+
 /** Replaces every `{{name}}` and `{{name:platform}}` marker; throws on one it does not know. */
 export function fillPage(html: string, catalog: ReleaseCatalog, settings: PageSettings): string {
   const values: Record<string, string> = {
@@ -72,6 +79,7 @@ export function fillPage(html: string, catalog: ReleaseCatalog, settings: PageSe
   return html.replace(/\{\{([a-zA-Z]+)(?::([a-z]+))?\}\}/g, (marker, name: string, platform?: string) => {
     if (platform && name === 'packages') return packageLinks(catalog, platform, settings)
     if (platform && name === 'versionOf') return versionText(catalog, platform)
+    if (platform && name === 'sizeOf') return sizeText(catalog, platform)
     if (!platform && Object.prototype.hasOwnProperty.call(values, name)) return escapeHtml(values[name]!)
     throw new Error(`Unknown site page marker ${marker}`)
   })
