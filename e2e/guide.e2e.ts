@@ -95,6 +95,19 @@ test.describe('inside a host frame', () => {
 })
 
 test.describe('standalone', () => {
+  test('opened from a file, the app link only explains where it works', async ({ page }) => {
+    const file = new URL('../.desktop-build/dist/guide.html', import.meta.url)
+    await page.goto(`${file.href}#next`)
+    const alerts: string[] = []
+    page.on('dialog', (dialog) => {
+      alerts.push(dialog.message())
+      void dialog.dismiss()
+    })
+    await page.getByRole('link', { name: '开始我的第一条记录' }).click()
+    await expect.poll(() => alerts).toEqual(['请在溪笺网页版中打开对应功能；这个文件可独立用于阅读指南。'])
+    expect(page.url()).toBe(`${file.href}#next`)
+  })
+
   test('opens the slide an earlier section name in the fragment names', async ({ page }) => {
     await page.goto('/guide.html#diary')
     await expect(page.locator('#counter')).toHaveText('3 / 3')
