@@ -21,7 +21,8 @@ import { registrationRoutes } from './routes/registration'
 import { todoScheduleRoutes } from './routes/todoSchedule'
 import { todosRoutes } from './routes/todos'
 import { usersRoutes } from './routes/users'
-import { wechatRoutes } from './routes/wechat'
+import { sceneProfileRoutes } from './routes/sceneProfile'
+import { wechatDevPage, wechatRoutes } from './routes/wechat'
 import type { State } from './state'
 
 export interface AppOptions {
@@ -35,7 +36,7 @@ export interface AppOptions {
 const API_GROUPS = [
   authRoutes, registrationRoutes, accountRoutes, captchaRoutes, usersRoutes, notificationsRoutes,
   communityRoutes, activityRoutes, productEventsRoutes, recordsRoutes, recordQueriesRoutes, wechatRoutes,
-  todosRoutes, todoScheduleRoutes, assistantRoutes,
+  todosRoutes, todoScheduleRoutes, assistantRoutes, sceneProfileRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {
@@ -56,6 +57,9 @@ export function buildApp(state: State, options: AppOptions = {}): FastifyInstanc
 
   for (const group of API_GROUPS) app.register(group, { prefix: '/api', state })
   app.register(downloadsRoutes, { state })
-  if (options.devControls ?? true) app.register(devRoutes, { state })
+  if (options.devControls ?? true) {
+    app.register(devRoutes, { state })
+    app.register(wechatDevPage, { state })
+  }
   return app
 }
