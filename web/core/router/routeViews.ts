@@ -21,8 +21,8 @@ for (const [file, load] of Object.entries(featureViews)) {
 export const VIEWS_NOT_BUILT: ReadonlySet<string> = new Set([
   'WelcomeView', 'BusinessReviewShareView', 'AnalyticsView', 'CommunityView', 'InboxView',
   'WeekView', 'TodoCalendarView', 'CompletedTasksView', 'TodoHistoryView', 'DiaryView', 'AchievementView',
-  'ProductGuideView', 'HelpCenterView', 'SettingsTest', 'TagsView', 'WechatBindView', 'ResetPasswordView',
-  'VerifyEmailView', 'AdminLoginView', 'AdminDashboardView',
+  'ProductGuideView', 'HelpCenterView', 'SettingsTest', 'TagsView',
+  'AdminLoginView', 'AdminDashboardView',
 ])
 
 const pending: ViewLoader = () => import('./FeaturePendingView.vue')
