@@ -21,7 +21,7 @@ for (const [file, load] of Object.entries(featureViews)) {
 export const VIEWS_NOT_BUILT: ReadonlySet<string> = new Set([
   'WelcomeView', 'BusinessReviewShareView', 'AnalyticsView', 'CommunityView', 'InboxView',
   'WeekView', 'TodoCalendarView', 'CompletedTasksView', 'TodoHistoryView', 'DiaryView', 'AchievementView',
-  'ProductGuideView', 'HelpCenterView', 'SettingsTest', 'TagsView',
+  'HelpCenterView', 'SettingsTest', 'TagsView',
   'AdminLoginView', 'AdminDashboardView',
 ])
 
