@@ -3,10 +3,10 @@ const MIN_LENGTH = 6
 
 /** The text key of the first problem, or null when the reset may be sent. */
 export function resetPasswordProblem(password: string, confirm: string, token: string): string | null {
-  if (password === '') return 'authPages.reset.required'
-  if (password.length < MIN_LENGTH) return 'authPages.reset.tooShort'
-  if (confirm === '') return 'authPages.reset.confirmRequired'
-  if (confirm !== password) return 'authPages.reset.mismatch'
-  if (token === '') return 'authPages.reset.expired'
+  if (password === '') return 'resetPasswordPage.required'
+  if (password.length < MIN_LENGTH) return 'resetPasswordPage.tooShort'
+  if (confirm === '') return 'resetPasswordPage.confirmRequired'
+  if (confirm !== password) return 'resetPasswordPage.mismatch'
+  if (token === '') return 'resetPasswordPage.expired'
   return null
 }
