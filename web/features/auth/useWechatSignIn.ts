@@ -50,7 +50,7 @@ export function useWechatSignIn(leave: (url: string) => void = (url) => window.l
       await router.replace('/login')
       return
     }
-    let signedIn = false
+    let signedIn: boolean
     try {
       // A token this window did not ask for is left unused.
       if (started) await auth.setToken(back.token)
