@@ -28,7 +28,8 @@ import { reviewAiRoutes } from './routes/reviewAi'
 import { reviewTemplatesRoutes } from './routes/reviewTemplates'
 import { uploadFilesRoutes, uploadRoutes } from './routes/uploads'
 import { usersRoutes } from './routes/users'
-import { wechatRoutes } from './routes/wechat'
+import { sceneProfileRoutes } from './routes/sceneProfile'
+import { wechatDevPage, wechatRoutes } from './routes/wechat'
 import type { State } from './state'
 
 export interface AppOptions {
@@ -43,7 +44,7 @@ const API_GROUPS = [
   authRoutes, registrationRoutes, accountRoutes, captchaRoutes, usersRoutes, notificationsRoutes,
   communityRoutes, activityRoutes, productEventsRoutes, recordsRoutes, recordQueriesRoutes, wechatRoutes,
   todosRoutes, todoScheduleRoutes, todoFocusRoutes, inboxCategoriesRoutes, assistantRoutes,
-  dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes,
+  dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes, sceneProfileRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {
@@ -65,6 +66,9 @@ export function buildApp(state: State, options: AppOptions = {}): FastifyInstanc
   for (const group of API_GROUPS) app.register(group, { prefix: '/api', state })
   app.register(downloadsRoutes, { state })
   app.register(uploadFilesRoutes, { state })
-  if (options.devControls ?? true) app.register(devRoutes, { state })
+  if (options.devControls ?? true) {
+    app.register(devRoutes, { state })
+    app.register(wechatDevPage, { state })
+  }
   return app
 }
