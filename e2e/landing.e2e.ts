@@ -1,5 +1,6 @@
 import { expect, test, type APIRequestContext } from '@playwright/test'
 import { SERVICE } from './support/devService'
+import { serveAppEntryAt } from './support/appEntryAt'
 
 async function ctaEvents(request: APIRequestContext): Promise<unknown[]> {
   const body = await (await request.get(`${SERVICE}/__dev/events`)).json()
@@ -54,6 +55,7 @@ test.describe('landing page with reduced motion', () => {
 test('signed out on /guide with English chosen, the plain footer stays Chinese', async ({ page }) => {
   await page.addInitScript(() => localStorage.setItem('bv-lang', 'en'))
   await page.route('**/guide.html', (route) => route.fulfill({ contentType: 'text/html', body: '<!doctype html><title>guide</title>' }))
+  await serveAppEntryAt(page, '/guide')
   await page.goto('/guide')
   await expect(page.getByTestId('marketing-footer')).toContainText('产品功能')
   await expect(page.getByTestId('marketing-footer')).toContainText('帮助与支持')

@@ -1,4 +1,5 @@
 import { expect, test } from '@playwright/test'
+import { serveAppEntryAt } from './support/appEntryAt'
 
 // A stand-in for the site's guide page: it records each init and can post what the real one posts.
 const FIXTURE = `<!doctype html><html><body><script>
@@ -13,6 +14,7 @@ const FIXTURE = `<!doctype html><html><body><script>
 
 test.beforeEach(async ({ page }) => {
   await page.route('**/guide.html', (route) => route.fulfill({ contentType: 'text/html', body: FIXTURE }))
+  await serveAppEntryAt(page, '/guide')
 })
 
 test('/guide?section=todo opens the guide at "next" and follows only the guide\'s own paths', async ({ page }) => {

@@ -61,9 +61,10 @@ test.describe('page metadata', () => {
 
 test('the mobile hand-off signs in and leaves no token in the address or the history', async ({ page, request }) => {
   const token = (await demoSession(request)).token
-  const logged = async (): Promise<{ method: string; url: string; status: number }[]> =>
+  const logged = async (): Promise<{ method: string; url: string; status: number; time: string }[]> =>
     (await (await request.get(`${SERVICE}/__dev/requests`)).json()).data.requests
-  const before = (await logged()).length
+  // The log keeps only the latest requests of the whole run: read this test's by time, not by position.
+  const started = Date.now()
   await page.goto('/reset-password')
   await page.goto(`/todo?token=${encodeURIComponent(token)}&source=ios&date=2026-10-19`)
   await expect(page).toHaveURL('/todo?date=2026-10-19')
@@ -72,7 +73,7 @@ test('the mobile hand-off signs in and leaves no token in the address or the his
   // The profile fetch went out with the adopted token. The address is clean before it answers;
   // the stored user tells that it has.
   await expect.poll(() => page.evaluate(() => localStorage.getItem('user_info') !== null)).toBe(true)
-  const since = (await logged()).slice(before)
+  const since = (await logged()).filter((r) => Date.parse(r.time) >= started)
   expect(since).toContainEqual(expect.objectContaining({ method: 'GET', url: '/api/auth/me', status: 200 }))
 
   // The token's address was replaced, so one step back is the page before it.
