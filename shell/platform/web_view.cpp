@@ -125,6 +125,9 @@ void make_web_view(window_impl &w, const window_options &options) {
     webkit_user_content_manager_add_script(w.content.get(), make_script(script, every_page).get());
   }
   const auto app_only = app_pages(w.app);
+  for (const auto &script : options.app_initialization_scripts) {
+    webkit_user_content_manager_add_script(w.content.get(), make_script(script, app_only).get());
+  }
   for (const auto &script : w.app.page_scripts) w.app_scripts.push_back(make_script(script, app_only));
   renew_bridge_script(w);
   install_bridge(w);
