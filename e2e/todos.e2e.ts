@@ -1,6 +1,7 @@
 import { expect, test, type APIRequestContext, type Page } from '@playwright/test'
 import { freshAccountSession, SERVICE } from './support/devService'
 import { handOff } from './support/handOff'
+import { todoNoticeListener } from './support/todoNotices'
 
 /** The user's today on the UTC+8 clock, the zone fresh accounts start in. */
 const beijingToday = () => new Date(Date.now() + 8 * 3_600_000).toISOString().slice(0, 10)
@@ -33,19 +34,13 @@ test('a write in one page reaches the other page once, with no listener left in 
   const { token } = await freshAccountSession(request, 'todo-notice')
   const writer = await context.newPage()
   await openTodo(writer, token, 'view=today')
-  const other = await context.newPage()
-  await other.goto('/help')
-  await other.evaluate(() => {
-    const w = window as unknown as { heard: string[] }
-    w.heard = []
-    new BroadcastChannel('brevana-todos-changed').onmessage = (e) => w.heard.push(String(e.data))
-  })
+  const other = await todoNoticeListener(context)
   for (const title of ['一', '二']) {
     await writer.getByTestId('todo-quick-entry').fill(title)
     await writer.getByTestId('todo-quick-entry').press('Enter')
     await expect(writer.getByTestId('todo-row').filter({ hasText: title })).toBeVisible()
   }
-  await expect.poll(() => other.evaluate(() => (window as unknown as { heard: string[] }).heard)).toEqual(['changed', 'changed'])
+  await expect.poll(() => other.heard()).toEqual(['changed', 'changed'])
 })
 
 test('completing a recurring occurrence sends the viewed day', async ({ page, request }) => {

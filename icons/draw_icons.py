@@ -55,18 +55,18 @@ def pixel(px, py, size):
     return tuple(round(c) for c in color) + (round(alpha * 255),)
 
 
-def rgba(size):
+def rgba(size, draw=pixel):
     rows = []
     for py in range(size):
-        rows.append(b"".join(bytes(pixel(px, py, size)) for px in range(size)))
+        rows.append(b"".join(bytes(draw(px, py, size)) for px in range(size)))
     return rows
 
 
-def png(size):
+def png(size, draw=pixel):
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
-    raw = b"".join(b"\x00" + row for row in rgba(size))
+    raw = b"".join(b"\x00" + row for row in rgba(size, draw))
     header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)  # 8-bit RGBA, not interlaced
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
             + chunk(b"IEND", b""))

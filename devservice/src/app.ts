@@ -11,6 +11,8 @@ import { assistantRoutes } from './routes/assistant'
 import { authRoutes } from './routes/auth'
 import { captchaRoutes } from './routes/captcha'
 import { communityRoutes } from './routes/community'
+import { dailyReviewsRoutes } from './routes/dailyReviews'
+import { dayThemesRoutes } from './routes/dayThemes'
 import { devRoutes } from './routes/dev'
 import { downloadsRoutes } from './routes/downloads'
 import { notificationsRoutes } from './routes/notifications'
@@ -18,8 +20,12 @@ import { productEventsRoutes } from './routes/productEvents'
 import { recordQueriesRoutes } from './routes/recordQueries'
 import { recordsRoutes } from './routes/records'
 import { registrationRoutes } from './routes/registration'
+import { todoFocusRoutes } from './routes/todoFocus'
 import { todoScheduleRoutes } from './routes/todoSchedule'
 import { todosRoutes } from './routes/todos'
+import { reviewAiRoutes } from './routes/reviewAi'
+import { reviewTemplatesRoutes } from './routes/reviewTemplates'
+import { uploadFilesRoutes, uploadRoutes } from './routes/uploads'
 import { usersRoutes } from './routes/users'
 import { wechatRoutes } from './routes/wechat'
 import type { State } from './state'
@@ -35,7 +41,8 @@ export interface AppOptions {
 const API_GROUPS = [
   authRoutes, registrationRoutes, accountRoutes, captchaRoutes, usersRoutes, notificationsRoutes,
   communityRoutes, activityRoutes, productEventsRoutes, recordsRoutes, recordQueriesRoutes, wechatRoutes,
-  todosRoutes, todoScheduleRoutes, assistantRoutes,
+  todosRoutes, todoScheduleRoutes, todoFocusRoutes, assistantRoutes,
+  dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {
@@ -56,6 +63,7 @@ export function buildApp(state: State, options: AppOptions = {}): FastifyInstanc
 
   for (const group of API_GROUPS) app.register(group, { prefix: '/api', state })
   app.register(downloadsRoutes, { state })
+  app.register(uploadFilesRoutes, { state })
   if (options.devControls ?? true) app.register(devRoutes, { state })
   return app
 }

@@ -103,3 +103,36 @@ export interface ProductEvent {
   properties: Record<string, unknown>
   receivedAt: string
 }
+
+export interface DailyReview {
+  userId: number
+  date: string
+  content: string
+  plainContent: string
+  wordCount: number
+  captureLocation: Record<string, unknown> | null
+  createdAt: string
+  updatedAt: string
+}
+
+export interface DayTheme {
+  theme: string
+  is_ai_generated: boolean
+  level: number | null
+}
+
+export interface ReviewTemplate {
+  id: number
+  userId: number
+  name: string
+  content: string
+  createdAt: string
+  updatedAt: string
+}
+
+export interface StoredUpload {
+  userId: number
+  type: string
+  bytes: Buffer
+  originalName: string
+}

@@ -1,10 +1,10 @@
-import type { ActivityEntry, Announcement, Fault, LoggedRequest, Mail, MailKind, ProductEvent, TimeRecord, User } from './model'
+import type { ActivityEntry, Announcement, DailyReview, DayTheme, Fault, LoggedRequest, Mail, MailKind, ProductEvent, ReviewTemplate, StoredUpload, TimeRecord, User } from './model'
 import { RecordTable } from './records/recordTable'
 import { digest, newToken } from './secrets'
 import { seed } from './seed'
 import type { StoredBlock, StoredTodo } from './todos/todoRecord'
 
-export type { Role, User, HierarchicalTag, TimeRecord, Announcement, MailKind, Mail, LoggedRequest, Fault, ActivityEntry, ProductEvent } from './model'
+export type { Role, User, HierarchicalTag, TimeRecord, Announcement, MailKind, Mail, LoggedRequest, Fault, ActivityEntry, ProductEvent, DailyReview, DayTheme, ReviewTemplate, StoredUpload } from './model'
 
 export interface StateOptions {
   demoPassword?: string
@@ -13,7 +13,7 @@ export interface StateOptions {
   now?: () => number
 }
 
-type IdKind = 'user' | 'record' | 'mail' | 'fault' | 'todo' | 'block'
+type IdKind = 'user' | 'record' | 'mail' | 'fault' | 'todo' | 'block' | 'template'
 
 const SESSION_MS = 30 * 24 * 3600_000
 const LOG_LIMIT = 1000
@@ -30,6 +30,8 @@ export class State {
   records = new RecordTable()
   todos = new Map<number, StoredTodo>()
   scheduleBlocks = new Map<number, StoredBlock>()
+  /** Todos made for a focus session, by cleanup-ticket digest. */
+  focusTickets = new Map<string, { userId: number; todoId: number; createdAt: number; updatedAt: string }>()
   announcements: Announcement[] = []
   /** `${userId}:${announcementId}` */
   readNotices = new Set<string>()
@@ -52,7 +54,14 @@ export class State {
   downloadOverrides = new Map<string, { status: number; body: unknown }>()
   activity: ActivityEntry[] = []
   productEvents: ProductEvent[] = []
-  private ids: Record<IdKind, number> = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1 }
+  /** By `${userId}:${date}`. */
+  dailyReviews = new Map<string, DailyReview>()
+  /** By `${userId}:${date}`. */
+  dayThemes = new Map<string, DayTheme>()
+  reviewTemplates = new Map<number, ReviewTemplate>()
+  /** By served path, e.g. `/uploads/images/…`. */
+  uploads = new Map<string, StoredUpload>()
+  private ids: Record<IdKind, number> = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1 }
 
   constructor(options: StateOptions = {}) {
     this.demoPassword = options.demoPassword ?? 'velquora-demo'
@@ -67,7 +76,7 @@ export class State {
       if (value instanceof Map || value instanceof Set) value.clear()
       else if (Array.isArray(value)) value.length = 0
     }
-    this.ids = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1 }
+    this.ids = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1 }
     seed(this)
   }
 

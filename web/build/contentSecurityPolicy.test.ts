@@ -6,8 +6,8 @@ const directive = (policy: string, name: string) => policy.split('; ').find((d) 
 
 describe('the entry page policy', () => {
   it.each([
-    ['a distribution build calls only the product service', 'production', "connect-src 'self' https://api.example.test"],
-    ['a development build may call the loopback service too', 'development', "connect-src 'self' https://api.example.test http://127.0.0.1:3000"],
+    ['a distribution build calls only the product service', 'production', "connect-src 'self' blob: data: https://api.example.test"],
+    ['a development build may call the loopback service too', 'development', "connect-src 'self' blob: data: https://api.example.test http://127.0.0.1:3000"],
   ])('%s', (_name, mode, connect) => {
     const policy = contentSecurityPolicy('https://api.example.test/', mode)
     expect(directive(policy, 'connect-src')).toBe(connect)

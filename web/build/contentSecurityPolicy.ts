@@ -20,7 +20,8 @@ export function contentSecurityPolicy(productOrigin: string | undefined, mode: s
     "script-src 'self'",
     "object-src 'none'",
     "base-uri 'none'",
-    `connect-src 'self' ${api}`,
+    // The desktop adapter reads the bytes of blob and data downloads before handing them to the shell.
+    `connect-src 'self' blob: data: ${api}`,
     // Captcha and letter avatars are data addresses, previews blobs; avatars may be any HTTPS address.
     `img-src 'self' data: blob: https: ${api}`,
     `media-src 'self' data: blob: ${api}`,

@@ -191,9 +191,9 @@ describe('what the root renders', () => {
 
   it('mounts the assistant and focus timer for a signed-in user, but not the assistant on admin pages', async () => {
     const onTodo = await mountAt('/todo')
-    expect([onTodo.wrapper.find('[data-stand-in="AssistantWidget"]').exists(), onTodo.wrapper.find('[data-stand-in="FocusTimerModal"]').exists()])
+    expect([onTodo.wrapper.find('.bv-assistant').exists(), onTodo.wrapper.find('[data-stand-in="FocusTimerModal"]').exists()])
       .toEqual([true, true])
     const onAdmin = await mountAt('/admin/dashboard')
-    expect(onAdmin.wrapper.find('[data-stand-in="AssistantWidget"]').exists()).toBe(false)
+    expect(onAdmin.wrapper.find('.bv-assistant').exists()).toBe(false)
   })
 })

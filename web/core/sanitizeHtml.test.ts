@@ -1,10 +1,9 @@
 // @vitest-environment happy-dom
+import '@/core/testing/happyDomNodeName'
 import { beforeAll, describe, expect, it } from 'vitest'
-import { shimNodeName } from './testing/shimNodeName'
 
 let sanitizeHtml: (html: unknown) => string
 beforeAll(async () => {
-  shimNodeName()
   ;({ sanitizeHtml } = await import('./sanitizeHtml'))
 })
 

@@ -8,8 +8,9 @@ const OPTIONS = {
 }
 
 // A link that opens another browsing context must not hand it this window (`window.opener`)
-// nor tell it where it came from, whatever `rel` the markup brought.
-DOMPurify.addHook('afterSanitizeAttributes', (node) => {
+// nor tell it where it came from, whatever `rel` the markup brought. Without a DOM (a module
+// loaded by a plain Node test) there is nothing to hook.
+if (DOMPurify.isSupported) DOMPurify.addHook('afterSanitizeAttributes', (node) => {
   if (node.nodeType === 1 && (node as Element).hasAttribute('target')) {
     ;(node as Element).setAttribute('rel', 'noopener noreferrer')
   }
@@ -17,5 +18,7 @@ DOMPurify.addHook('afterSanitizeAttributes', (node) => {
 
 export function sanitizeHtml(html: unknown): string {
   if (typeof html !== 'string' || html === '') return ''
+  // Without a DOM the cleaner would hand its input back unchanged: bind nothing rather than that.
+  if (!DOMPurify.isSupported) return ''
   return DOMPurify.sanitize(html, OPTIONS)
 }

@@ -1,9 +1,7 @@
 // @vitest-environment happy-dom
+import '@/core/testing/happyDomNodeName'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
-import { shimNodeName } from '@/core/testing/shimNodeName'
 import { installFakeBridge, removeFakeBridge, type FakeBridge } from './bridge/fakeBridge'
-
-shimNodeName()
 const { installHooks } = await import('./desktopAdapter')
 
 const hosts = { siteHosts: ['localhost'], productOrigin: 'https://www.velquora.com' }

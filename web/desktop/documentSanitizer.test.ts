@@ -1,10 +1,9 @@
 // @vitest-environment happy-dom
+import '@/core/testing/happyDomNodeName'
 import { beforeAll, describe, expect, it } from 'vitest'
-import { shimNodeName } from '@/core/testing/shimNodeName'
 
 let sanitizeDocument: (html: string) => string
 beforeAll(async () => {
-  shimNodeName()
   ;({ sanitizeDocument } = await import('./documentSanitizer'))
 })
 

@@ -66,4 +66,10 @@ export const todoStringTable: Record<string, TodoStrings> = {
   delete: ['刪除', 'Delete', 'Delete', 'Delete'],
   cancel: ['取消', 'Cancel', 'Cancel', 'Cancel'],
   save: ['保存', 'Save', 'Save', 'Save'],
+
+  // Tag suggestions and completion.
+  suggestedTags: ['推薦標籤', 'Suggested tags', 'Suggested tags', 'Suggested tags'],
+  frequentTags: ['常用標籤', 'Frequent tags', 'Frequent tags', 'Frequent tags'],
+  suggestionFromMemory: ['你之前給相似內容用過這個標籤', 'Previously used for similar content', 'Previously used for similar content', 'Previously used for similar content'],
+  suggestionFromLibrary: ['來自你的標籤庫', 'From your tag library', 'From your tag library', 'From your tag library'],
 }

@@ -4,7 +4,8 @@ import { requireUser } from '../requireUser'
 import type { State, User } from '../state'
 import { occurrence } from '../todos/recurrence'
 import { type StoredTodo, todoWire } from '../todos/todoRecord'
-import { checkPlanned, parseTodoFields, STATUSES, type TodoFields } from '../todos/todoInput'
+import { newTodo } from '../todos/newTodo'
+import { checkPlanned, parseTodoFields, STATUSES } from '../todos/todoInput'
 import { ownedTodo, todosInRange, todosOf } from '../todos/todoStore'
 import { isDate } from '../zoneTime'
 
@@ -94,7 +95,7 @@ export const todosRoutes: FastifyPluginAsync<{ state: State }> = async (app, { s
     if (fields.title === undefined) return fail(reply, 400, '任务标题不能为空')
     const parentError = checkParent(req.user, fields.parentId)
     if (parentError) return fail(reply, 400, parentError)
-    const todo = newTodo(req.user.id, fields)
+    const todo = newTodo(state, req.user.id, fields)
     const plannedError = checkPlanned(todo.plannedStartTime, todo.plannedEndTime)
     if (plannedError) return fail(reply, 400, plannedError)
     if (todo.series && !todo.taskDate) return fail(reply, 400, '重复任务需要任务日期')
@@ -102,25 +103,6 @@ export const todosRoutes: FastifyPluginAsync<{ state: State }> = async (app, { s
     reply.code(201)
     return ok(todoWire(todo))
   })
-
-  function newTodo(userId: number, fields: TodoFields): StoredTodo {
-    const now = state.nowIso()
-    const tags = fields.tags ?? (fields.tag ? [fields.tag] : [])
-    const status = fields.status ?? 'pending'
-    return {
-      id: state.nextId('todo'), userId, title: '', description: '', status, taskDate: null,
-      plannedStartTime: '', plannedEndTime: '', priority: 2, isImportant: false, progress: 0, noteColor: 'yellow',
-      parentId: null, sortOrder: 0, categoryId: null, isPinned: false, estimatedTime: 0, actualTime: 0,
-      efficiencyText: null, scheduledTime: null, isRecurring: false, repeatDays: null, repeatType: null,
-      repeatEndDate: null, weekDays: [], color: null, createdAt: now, updatedAt: now,
-      ...fields,
-      completedAt: fields.completedAt ?? (status === 'completed' ? now : null),
-      tags, tag: tags[0] ?? null,
-      level: fields.parentId ? 1 : 0,
-      completedDates: [],
-      series: fields.isRecurring === true,
-    }
-  }
 
   /** A status change of a series applies to the viewed day only. */
   function touchOccurrence(todo: StoredTodo, day: string, status: StoredTodo['status']): void {

@@ -1,10 +1,9 @@
 // @vitest-environment happy-dom
+import '@/core/testing/happyDomNodeName'
 import { beforeAll, describe, expect, it, vi } from 'vitest'
-import { shimNodeName } from '@/core/testing/shimNodeName'
 
 let page: typeof import('./printPage')
 beforeAll(async () => {
-  shimNodeName()
   page = await import('./printPage')
 })
 

@@ -61,4 +61,10 @@ export default {
   delete: 'Delete',
   cancel: 'Cancel',
   save: 'Save',
+
+  // Tag suggestions and completion.
+  suggestedTags: 'Suggested tags',
+  frequentTags: 'Frequent tags',
+  suggestionFromMemory: 'Previously used for similar content',
+  suggestionFromLibrary: 'From your tag library',
 }

@@ -61,4 +61,10 @@ export default {
   delete: '删除',
   cancel: '取消',
   save: '保存',
+
+  // Tag suggestions and completion.
+  suggestedTags: '推荐标签',
+  frequentTags: '常用标签',
+  suggestionFromMemory: '你之前给相似内容用过这个标签',
+  suggestionFromLibrary: '来自你的标签库',
 }

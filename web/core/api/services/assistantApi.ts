@@ -4,7 +4,8 @@ import { ApiFailure } from '../apiError'
 import { fetchClient, type FetchRequestOptions } from '../fetchClient'
 import { recordsApi, type ApiTimeRecord } from './recordsApi'
 import { getUserTimezone } from '@/core/time/userTimezone'
-import { isoToZoneLocal, NONEXISTENT_TIME_TEXT, zoneLocalToIso } from '@/core/time/zoneConversion'
+import { NONEXISTENT_TIME_TEXT, zoneLocalToIso } from '@/core/time/zoneConversion'
+import { toServiceClock } from '@/features/todos/serviceClock'
 
 export interface AssistantDraftData {
   content?: string
@@ -52,7 +53,6 @@ export const PARSE_TIMEOUT_TEXT = 'AI 解析超时，请缩短描述后重试；
 export const MISSING_TIMES_TEXT = '时间记录缺少开始或结束时间'
 export const UNREADABLE_TIME_TEXT = '时间格式无法识别：'
 
-const SERVICE_ZONE = 'Asia/Shanghai'
 const DRAFT_WALL = /^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}(?::\d{2})?$/
 
 function wallOf(draftTime: string): string {
@@ -76,7 +76,7 @@ function plannedTime(draftTime: string | undefined, zone: string): string | unde
   if (!draftTime) return undefined
   const wall = wallOf(draftTime)
   try {
-    return isoToZoneLocal(zoneLocalToIso(wall, zone), SERVICE_ZONE)
+    return toServiceClock(wall, zone)
   } catch {
     return wall
   }

@@ -1,0 +1,67 @@
+// The product binary against the development service: starting the service, reading its request log and
+// signing the demo user in by e-mail code through the real sign-in page, as a user would.
+import { execFile } from 'node:child_process'
+import { promisify } from 'node:util'
+
+import { SERVICE, startDevService } from './devservice.mjs'
+import { sleep, waitFor, windowNamed } from './harness.mjs'
+
+export { SERVICE, startDevService }
+
+export const run = promisify(execFile)
+export const EMAIL = 'demo@velquora.test'
+
+export const requests = async () => (await (await fetch(`${SERVICE}/__dev/requests`)).json()).data.requests
+export const seen = async (method, path) => (await requests()).find((r) => r.method === method && r.url.split('?')[0] === path)
+export const answered = async (method, path) => (await seen(method, path))?.status === 200
+
+// Spots on the sign-in page of the 1280x800 main window (the menubar included), in window coordinates.
+const EMAIL_FIELD = [995, 333]
+const SEND_CODE = [1130, 420]
+const FIRST_CODE_CELL = [826, 420]
+
+export async function clickAt(windowId, [x, y]) {
+  await run('xdotool', ['mousemove', '--window', String(windowId), String(x), String(y), 'click', '1'])
+  await sleep(300)
+}
+export const type = (text) => run('xdotool', ['type', '--delay', '120', text])
+
+// Clicks and keys from outside race the page on a loaded machine: press again until the request shows.
+export async function pressUntilSent(press, method, path, matches = () => true) {
+  for (let attempt = 0; attempt < 3; attempt++) {
+    await press()
+    try {
+      return await waitFor(`${method} ${path}`, async () => {
+        const found = (await requests()).filter((r) => r.method === method && (!path || r.url.split('?')[0] === path) && matches(r))
+        return found[found.length - 1]
+      }, 6000)
+    } catch {}
+  }
+  throw new Error(`the page never sent ${method} ${path}`)
+}
+
+/** Signs the demo user in on the app's sign-in page; settles with the main window once the home page loads records. */
+export async function signInByMail(app) {
+  const main = await waitFor('the main window', () => windowNamed(app.child.pid, '溪笺Velquora').then((w) => w?.mapped && w))
+  await sleep(3000)  // the sign-in view loads on demand
+  const sent = await pressUntilSent(async () => {
+    await clickAt(main.id, EMAIL_FIELD)
+    await run('xdotool', ['key', 'ctrl+a'])
+    await type(EMAIL)
+    await clickAt(main.id, SEND_CODE)
+  }, 'POST', '/api/auth/send-login-code')
+  if (sent.status !== 200) throw new Error(`sending the code answered ${sent.status}`)
+  const code = await waitFor('the mailed code', async () =>
+    (await (await fetch(`${SERVICE}/__dev/mail?to=${encodeURIComponent(EMAIL)}`)).json()).data.latest?.code)
+  // Enter submits the form: a message above the button (a code that arrived short) moves the button.
+  const signIn = await pressUntilSent(async () => {
+    await clickAt(main.id, FIRST_CODE_CELL)
+    await run('xdotool', ['key', 'ctrl+a', 'BackSpace'])
+    await type(code)
+    await run('xdotool', ['key', 'Return'])
+  }, 'POST', '/api/auth/login-with-code')
+  if (signIn.status !== 200) throw new Error(`the mailed code answered ${signIn.status}`)
+  // Only a signed-in page of the app origin asks for the day's records with the new session.
+  await waitFor('the home page loading records', () => answered('GET', '/api/records'), 15000)
+  return main
+}
