@@ -6,6 +6,7 @@ import vue from '@vitejs/plugin-vue'
 import { entryPageCsp } from './web/build/contentSecurityPolicy'
 import { downloadFolder } from './web/build/downloadFolder'
 import { iconSubset } from './web/build/iconSubset'
+import { publicSite, publicSiteSettings } from './web/build/publicSite'
 import { productOriginOf } from './web/core/api/apiEnvironment'
 
 const webRoot = fileURLToPath(new URL('./web', import.meta.url))
@@ -73,6 +74,7 @@ export default defineConfig({
       appStoreHost: process.env.VITE_APP_STORE_HOST || 'apps.apple.com',
       iosListingUrl: process.env.VITE_IOS_APP_STORE_URL,
     })),
+    publicSite(webRoot, () => publicSiteSettings(process.env)),
     entryPageCsp(),
   ],
   resolve: {

@@ -147,3 +147,4 @@ const size = statSync(shellBinary).size
 const dist = folderSize(distDir)
 console.log(`binary: ${(size / 1048576).toFixed(2)} MiB (${size.toLocaleString('en-US')} bytes), embedding ` +
   `${dist.files} files of ${(dist.bytes / 1048576).toFixed(2)} MiB (target <= 8 MiB with the full front end)`)
+if (size > 8 * 1048576) process.exitCode = 1

@@ -7,7 +7,7 @@ async function signInAt(page: Page, request: APIRequestContext, path: string): P
 }
 
 test('a toast shows markup in its message as plain text', async ({ page }) => {
-  await page.goto('/guide')
+  await page.goto('/reset-password')
   await page.waitForFunction(() => typeof window.NotificationManager?.show === 'function')
   const markup = '<img src=x onerror="window.__hit=1"><b>加粗</b>'
   await page.evaluate((message) => window.NotificationManager.showError(message, '<i>标题</i>'), markup)

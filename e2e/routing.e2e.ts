@@ -40,13 +40,18 @@ test.describe('page metadata', () => {
     ['/', 'Velquora 溪笺｜时间记录、待办清单与日记复盘', `${ORIGIN}/`],
     ['/login', '登录或注册｜Velquora 溪笺', `${ORIGIN}/login`],
     ['/HELP/', '帮助与教程｜Velquora 溪笺', `${ORIGIN}/help`],
-    ['/guide', '新手指南｜Velquora 溪笺', `${ORIGIN}/guide`],
   ]) {
     test(`${path} is indexed with its canonical address`, async ({ page }) => {
       await page.goto(path)
       await expect.poll(() => head(page)).toEqual({ title, lang: 'zh-CN', robots: 'index,follow', canonical: [canonical], ogUrl: canonical })
     })
   }
+
+  test('a direct load of /guide gets the static getting-started guide', async ({ page }) => {
+    await page.goto('/guide')
+    await expect(page).toHaveTitle('开始使用溪笺｜三页上手指南')
+    await expect(page.locator('#counter')).toHaveText('1 / 3')
+  })
 
   test('other pages get the default title, noindex and no canonical address', async ({ page }) => {
     await page.goto('/reset-password')
@@ -59,7 +64,7 @@ test('the mobile hand-off signs in and leaves no token in the address or the his
   const logged = async (): Promise<{ method: string; url: string; status: number }[]> =>
     (await (await request.get(`${SERVICE}/__dev/requests`)).json()).data.requests
   const before = (await logged()).length
-  await page.goto('/guide')
+  await page.goto('/reset-password')
   await page.goto(`/todo?token=${encodeURIComponent(token)}&source=ios&date=2026-10-19`)
   await expect(page).toHaveURL('/todo?date=2026-10-19')
   expect(page.url()).not.toContain(token)
@@ -72,7 +77,7 @@ test('the mobile hand-off signs in and leaves no token in the address or the his
 
   // The token's address was replaced, so one step back is the page before it.
   await page.goBack()
-  await expect(page).toHaveURL('/guide')
+  await expect(page).toHaveURL('/reset-password')
 
   // The adopted session outlives the page: the landing page now leads into the app.
   await page.goto('/')

@@ -204,10 +204,11 @@ test.describe('the rest of the page', () => {
     await expect(page).toHaveURL(/\/login$/)
   })
 
-  test('the WeChat button reports a service that cannot start it', async ({ page }) => {
+  test('the WeChat button reports a service that cannot start it', async ({ page, request }) => {
     await page.goto('/login')
+    await injectFault(request, { method: 'GET', path: '/auth/wechat/login-url', status: 503, body: { success: false, message: '微信登录暂不可用' } })
     await page.getByRole('button', { name: '微信扫码登录' }).click()
-    await expect(toast(page, '开发服务未接入微信登录，请使用邮箱登录')).toBeVisible()
+    await expect(toast(page, '微信登录暂不可用')).toBeVisible()
     await expect(page.getByRole('button', { name: '微信扫码登录' })).toBeEnabled()
   })
 

@@ -2,8 +2,9 @@ import { expect, test, type Page } from '@playwright/test'
 
 const INTRO = 'brevana-theme-intro-20261015'
 
-// A signed-out page that renders inside the frame, so the theme switcher is there.
-const FRAMED_PATH = '/guide'
+// A signed-out page that renders inside the frame, so the theme switcher is there. (A direct load of /guide
+// gets the static getting-started guide, not the app.)
+const FRAMED_PATH = '/reset-password'
 
 /** Seeds browser storage before any page script runs, once per test (not again on reload). */
 async function seedStorage(page: Page, values: Record<string, string>): Promise<void> {

@@ -1,21 +1,8 @@
-import { expect, test, type APIRequestContext, type Page } from '@playwright/test'
+import { expect, test } from '@playwright/test'
 import { freshAccountSession, SERVICE } from './support/devService'
-import { handOff } from './support/handOff'
+import { createTodo, openTodoPage, shanghaiToday } from './support/todoPage'
 
 test.use({ timezoneId: 'Asia/Shanghai' })
-
-const shanghaiToday = () => new Date(Date.now() + 8 * 3_600_000).toISOString().slice(0, 10)
-
-async function createTodo(request: APIRequestContext, token: string, body: Record<string, unknown>): Promise<number> {
-  const answer = await request.post(`${SERVICE}/api/todos`, { headers: { Authorization: `Bearer ${token}` }, data: body })
-  expect(answer.ok()).toBe(true)
-  return (await answer.json()).data.id
-}
-
-async function openTodoPage(page: Page, token: string): Promise<void> {
-  await handOff(page, token, '/todo?view=today')
-  await expect(page.getByTestId('todo-view')).toBeVisible()
-}
 
 test('a completed card dragged to "进行中" is saved with progress 50', async ({ page, request }) => {
   const { token } = await freshAccountSession(request, 'kanban')

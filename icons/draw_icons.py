@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the product icon and writes the five bundle icons beside this script.
+"""Draws the product icon and the wordmark; writes the five bundle icons beside this script and the site's
+icon, favicon and wordmark into web/public.
 
 The mark: a rounded square shading from teal to indigo, with a white clock face whose hands
 point to twelve and four. Shapes are signed distance fields, so every size is drawn, not scaled.
@@ -62,14 +63,85 @@ def rgba(size, draw=pixel):
     return rows
 
 
-def png(size, draw=pixel):
+def encode_png(width, height, rows):
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
-    raw = b"".join(b"\x00" + row for row in rgba(size, draw))
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)  # 8-bit RGBA, not interlaced
+    raw = b"".join(b"\x00" + row for row in rows)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)  # 8-bit RGBA, not interlaced
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
             + chunk(b"IEND", b""))
+
+
+def png(size, draw=pixel):
+    return encode_png(size, size, rgba(size, draw))
+
+
+# The wordmark: the icon, then "velquora" in round geometric letters of one stroke, shaded like the icon.
+# Pixel units on a 1200 x 234 canvas: x-height from 70 to 170, bowls of radius 50 around y = 120.
+WORD_W, WORD_H = 1200, 234
+PEN = 11.0  # half the stroke
+BOWL = 50.0
+TOP, MID, BASE = 70.0, 120.0, 170.0
+
+
+def seg(ax, ay, bx, by):
+    def d(x, y):
+        px, py, dx, dy = x - ax, y - ay, bx - ax, by - ay
+        t = max(0.0, min(1.0, (px * dx + py * dy) / (dx * dx + dy * dy)))
+        return math.hypot(px - t * dx, py - t * dy) - PEN
+    return d
+
+
+def arc(cx, keep=lambda a: True):
+    """A bowl around (cx, MID); keep(angle in degrees, 0 = right, 90 = down) chooses its part."""
+    def d(x, y):
+        angle = math.degrees(math.atan2(y - MID, x - cx)) % 360
+        if keep(angle):
+            return abs(math.hypot(x - cx, y - MID) - BOWL) - PEN
+        ends = [a for a in range(0, 360, 3) if keep(a)]
+        return min(math.hypot(x - cx - BOWL * math.cos(math.radians(a)), y - MID - BOWL * math.sin(math.radians(a)))
+                   for a in ends) - PEN if ends else 1e9
+    return d
+
+
+def letters(x):
+    shapes = []
+    def advance(width, parts):
+        nonlocal x
+        shapes.extend(parts(x))
+        x += width + 34
+    advance(96, lambda x: [seg(x, TOP, x + 48, BASE), seg(x + 48, BASE, x + 96, TOP)])  # v
+    advance(100, lambda x: [arc(x + 50, lambda a: not 8 < a < 50), seg(x, MID, x + 100, MID)])  # e
+    advance(0, lambda x: [seg(x, 28, x, BASE)])  # l
+    advance(100, lambda x: [arc(x + 50), seg(x + 100, TOP, x + 100, 214)])  # q
+    advance(100, lambda x: [seg(x, TOP, x, MID), arc(x + 50, lambda a: a <= 180), seg(x + 100, TOP, x + 100, BASE)])  # u
+    advance(100, lambda x: [arc(x + 50)])  # o
+    advance(40, lambda x: [seg(x, TOP, x, BASE), arc(x + 50, lambda a: 180 <= a <= 262)])  # r
+    advance(100, lambda x: [arc(x + 50), seg(x + 100, TOP, x + 100, BASE)])  # a
+    return shapes
+
+
+def wordmark_rows():
+    mark = 190
+    offset = (WORD_H - mark) / 2
+    shapes = letters(offset + mark + 50)
+    rows = []
+    for py in range(WORD_H):
+        row = bytearray()
+        for px in range(WORD_W):
+            if px < offset + mark + 1:
+                ix, iy = px - offset, py - offset
+                inside = 0 <= ix < mark and 0 <= iy < mark
+                row += bytes(pixel(ix, iy, mark)) if inside else bytes(4)
+                continue
+            x, y = px + 0.5, py + 0.5
+            alpha = max(0.0, min(1.0, 0.5 - min(shape(x, y) for shape in shapes)))
+            t = min(1.0, max(0.0, (x - 250) / 950))
+            color = [round(TEAL[i] + (INDIGO[i] - TEAL[i]) * t) for i in range(3)]
+            row += bytes(color + [round(alpha * 255)]) if alpha > 0 else bytes(4)
+        rows.append(bytes(row))
+    return rows
 
 
 def ico(images):
@@ -99,10 +171,14 @@ def main():
                            (b"ic08", pngs[256]), (b"ic09", pngs[512]), (b"ic11", pngs[32]), (b"ic12", pngs[64]),
                            (b"ic13", pngs[256]), (b"ic14", pngs[512])]),
     }
+    public = os.path.join(HERE, "..", "web", "public")
+    files[os.path.join(public, "favicon.ico")] = ico([(s, pngs[s]) for s in (16, 32, 48)])
+    files[os.path.join(public, "velquora-icon.png")] = pngs[256]
+    files[os.path.join(public, "velquora-logo.png")] = encode_png(WORD_W, WORD_H, wordmark_rows())
     for name, data in files.items():
         with open(os.path.join(HERE, name), "wb") as out:
             out.write(data)
-        print(f"{name}: {len(data)} bytes")
+        print(f"{os.path.relpath(os.path.join(HERE, name), HERE)}: {len(data)} bytes")
 
 
 if __name__ == "__main__":

@@ -4,6 +4,17 @@ interface ImportMetaEnv {
   /** HTTPS origin of the product web site and service; the API base is this + "/api". */
   readonly VITE_PRODUCT_ORIGIN?: string
   readonly VITE_APP_STORE_HOST?: string
+  /** The site footer's maker facts (deployment data; development placeholders otherwise). */
+  readonly VITE_SITE_COMPANY?: string
+  readonly VITE_SITE_YEAR?: string
+  readonly VITE_SITE_FILING?: string
+  readonly VITE_SITE_FILING_URL?: string
+  readonly VITE_SITE_TERMS_URL?: string
+  readonly VITE_SITE_PRIVACY_URL?: string
+  readonly VITE_SITE_EMAIL?: string
+  readonly VITE_SITE_WECHAT?: string
+  readonly VITE_SITE_WECHAT_QR?: string
+  readonly VITE_SITE_ANDROID_URL?: string
 }
 
 declare module '*.vue' {

@@ -13,6 +13,7 @@ import { captchaRoutes } from './routes/captcha'
 import { communityRoutes } from './routes/community'
 import { dailyReviewsRoutes } from './routes/dailyReviews'
 import { dayThemesRoutes } from './routes/dayThemes'
+import { inboxCategoriesRoutes } from './routes/inboxCategories'
 import { devRoutes } from './routes/dev'
 import { downloadsRoutes } from './routes/downloads'
 import { notificationsRoutes } from './routes/notifications'
@@ -27,7 +28,8 @@ import { reviewAiRoutes } from './routes/reviewAi'
 import { reviewTemplatesRoutes } from './routes/reviewTemplates'
 import { uploadFilesRoutes, uploadRoutes } from './routes/uploads'
 import { usersRoutes } from './routes/users'
-import { wechatRoutes } from './routes/wechat'
+import { sceneProfileRoutes } from './routes/sceneProfile'
+import { wechatDevPage, wechatRoutes } from './routes/wechat'
 import type { State } from './state'
 
 export interface AppOptions {
@@ -41,8 +43,8 @@ export interface AppOptions {
 const API_GROUPS = [
   authRoutes, registrationRoutes, accountRoutes, captchaRoutes, usersRoutes, notificationsRoutes,
   communityRoutes, activityRoutes, productEventsRoutes, recordsRoutes, recordQueriesRoutes, wechatRoutes,
-  todosRoutes, todoScheduleRoutes, todoFocusRoutes, assistantRoutes,
-  dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes,
+  todosRoutes, todoScheduleRoutes, todoFocusRoutes, inboxCategoriesRoutes, assistantRoutes,
+  dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes, sceneProfileRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {
@@ -64,6 +66,9 @@ export function buildApp(state: State, options: AppOptions = {}): FastifyInstanc
   for (const group of API_GROUPS) app.register(group, { prefix: '/api', state })
   app.register(downloadsRoutes, { state })
   app.register(uploadFilesRoutes, { state })
-  if (options.devControls ?? true) app.register(devRoutes, { state })
+  if (options.devControls ?? true) {
+    app.register(devRoutes, { state })
+    app.register(wechatDevPage, { state })
+  }
   return app
 }

@@ -52,6 +52,12 @@ export class State {
   faults: Fault[] = []
   /** Answers that replace a shipped file of /download/ (by file name), set through /__dev/downloads. */
   downloadOverrides = new Map<string, { status: number; body: unknown }>()
+  /** WeChat identities (by union id) bound to an account. */
+  wechatIdentities = new Map<string, number>()
+  /** Started WeChat authorisations, by their `state` value: the app origin to return to. */
+  wechatStarts = new Map<string, { origin: string; expiresAt: number }>()
+  /** One-time tokens of a verified WeChat identity without an account, by token digest. */
+  wechatTempTokens = new Map<string, { unionid: string; expiresAt: number }>()
   activity: ActivityEntry[] = []
   productEvents: ProductEvent[] = []
   /** By `${userId}:${date}`. */

@@ -26,14 +26,23 @@ function iconSources(): Record<string, string> {
     apple: join(bootstrap, 'icons/apple.svg'),
     windows: join(bootstrap, 'icons/windows.svg'),
     android: join(bootstrap, 'icons/android.svg'),
+    globe: join(bootstrap, 'icons/globe.svg'),
+    wechat: join(bootstrap, 'icons/wechat.svg'),
   }
   try {
-    icons['app-store'] = join(dirname(require.resolve('simple-icons/package.json')), 'icons/appstore.svg')
+    icons['app-store'] = require.resolve('simple-icons/icons/appstore.svg')
   } catch {
     // Simple Icons not installed: the Apple glyph stands in for the App Store mark.
     icons['app-store'] = icons.apple!
   }
   return icons
+}
+
+// The checksums the catalogue already records; the release step rewrites the file from the packages themselves.
+function checksumLines(catalog: ReleaseCatalog): string {
+  return Object.values(catalog.platforms).flatMap((entry) => entry.packages)
+    .filter((item) => typeof item.sha256 === 'string' && item.url.startsWith('/download/packages/'))
+    .map((item) => `${String(item.sha256)}  ${item.url.slice('/download/'.length)}\n`).join('')
 }
 
 export function fillCatalogModule(source: string, settings: DownloadSettings): string {
@@ -52,7 +61,10 @@ export function writeDownloadFolder(outDir: string, webRoot: string, settings: D
   const catalog = JSON.parse(readFileSync(join(source, 'releases.json'), 'utf8')) as ReleaseCatalog
   writeFileSync(join(folder, 'releases.json'), `${JSON.stringify(shippedCatalog(catalog, settings.iosListingUrl), null, 2)}\n`)
   for (const [name, file] of Object.entries(iconSources())) copyFileSync(file, join(folder, 'icons', `${name}.svg`))
-  writeFileSync(join(folder, 'mini-program.png'), placeholderPng(250))
+  copyFileSync(join(dirname(require.resolve('bootstrap-icons/package.json')), 'LICENSE'), join(folder, 'icons/LICENSE-bootstrap-icons.txt'))
+  writeFileSync(join(folder, 'SHA256SUMS.txt'), checksumLines(catalog))
+  // The deployment replaces this stand-in with the real mini-program code.
+  writeFileSync(join(folder, 'mini-program.png'), placeholderPng(395, 344))
 
   writeFileSync(join(outDir, 'desktop-build.json'), `${JSON.stringify({
     version: DESKTOP_RELEASE.version,

@@ -72,4 +72,7 @@ export const todoStringTable: Record<string, TodoStrings> = {
   frequentTags: ['常用標籤', 'Frequent tags', 'Frequent tags', 'Frequent tags'],
   suggestionFromMemory: ['你之前給相似內容用過這個標籤', 'Previously used for similar content', 'Previously used for similar content', 'Previously used for similar content'],
   suggestionFromLibrary: ['來自你的標籤庫', 'From your tag library', 'From your tag library', 'From your tag library'],
+
+  // The editor's submit button for a new todo.
+  submitCreate: ['創建', 'Create', 'Create', 'Create'],
 }

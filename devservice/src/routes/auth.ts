@@ -2,13 +2,13 @@ import type { FastifyPluginAsync } from 'fastify'
 import { MAIL_INTERVAL_MS, createUser, isEmail, normalizeEmail, stringBody } from '../accounts'
 import { CAPTCHA_TEXTS, checkCaptcha } from '../captchas'
 import { fail, ok } from '../envelope'
+import { takeLoginCode } from '../loginCodes'
 import { publicUser } from '../publicUser'
 import { bearerToken, requireUser } from '../requireUser'
 import { sixDigitCode, verifyPassword } from '../secrets'
 import type { State } from '../state'
 
 const CODE_TTL_MS = 5 * 60_000
-const CODE_ATTEMPTS = 5
 
 interface LoginBody { email?: string; password?: string; captchaId?: string; captchaAnswer?: string }
 interface CodeBody { email?: string; code?: string }
@@ -53,18 +53,8 @@ export const authRoutes: FastifyPluginAsync<{ state: State }> = async (app, { st
       const email = normalizeEmail(req.body.email)
       const code = (req.body.code ?? '').trim()
       if (!isEmail(email)) return fail(reply, 400, '请输入有效的邮箱地址')
-      if (!/^\d{6}$/.test(code)) return fail(reply, 400, '请输入6位验证码')
-      const entry = state.loginCodes.get(email)
-      if (!entry || entry.expiresAt <= state.now()) {
-        state.loginCodes.delete(email)
-        return fail(reply, 400, '验证码已过期，请重新获取')
-      }
-      if (entry.code !== code) {
-        // A six-digit code must not be open to guessing: a few misses use it up.
-        if (++entry.attempts >= CODE_ATTEMPTS) state.loginCodes.delete(email)
-        return fail(reply, 400, '验证码错误，请重新输入')
-      }
-      state.loginCodes.delete(email)
+      const refused = takeLoginCode(state, email, code)
+      if (refused) return fail(reply, 400, refused)
       let user = state.userByEmail(email)
       const isNewUser = !user
       user ??= createUser(state, { email, nickname: email.split('@')[0]!, passwordHash: null, emailVerified: true })

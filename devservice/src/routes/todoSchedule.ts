@@ -2,12 +2,18 @@ import type { FastifyPluginAsync } from 'fastify'
 import { fail, ok } from '../envelope'
 import { requireUser } from '../requireUser'
 import type { State } from '../state'
-import { checkPlanned, parseTodoFields } from '../todos/todoInput'
+import { checkPlanned, parseTodoFields, plannedMs } from '../todos/todoInput'
 import type { StoredBlock } from '../todos/todoRecord'
 import { isOpen, moveTodo, ownedTodo, todosOf } from '../todos/todoStore'
 import { isDate } from '../zoneTime'
 
 const PRIMARY = 'primary'
+const UTC8_MS = 8 * 3_600_000
+
+/** A planned time as wall time on the UTC+8 clock ("YYYY-MM-DDTHH:MM"). */
+function serviceClock(value: string): string {
+  return new Date(plannedMs(value) + UTC8_MS).toISOString().slice(0, 16)
+}
 
 interface BlockBody { taskDate?: unknown; startTime?: unknown; endTime?: unknown }
 
@@ -39,6 +45,8 @@ export const todoScheduleRoutes: FastifyPluginAsync<{ state: State }> = async (a
     const slot = parseSlot(req.body)
     if ('message' in slot) return fail(reply, 400, slot.message)
     const block: StoredBlock = { id: state.nextId('block'), userId: req.user.id, todoId: todo.id, ...slot }
+    // A block on an inbox todo plans the todo on the block's day, as the dialog tells the user.
+    if (!todo.taskDate) Object.assign(todo, { taskDate: slot.taskDate, updatedAt: state.nowIso() })
     state.scheduleBlocks.set(block.id, block)
     reply.code(201)
     return ok(blockWire(block))
@@ -55,7 +63,11 @@ export const todoScheduleRoutes: FastifyPluginAsync<{ state: State }> = async (a
     const slot = parseSlot(req.body)
     if ('message' in slot) return fail(reply, 400, slot.message)
     if (req.params.blockId === PRIMARY) {
-      Object.assign(todo, { taskDate: slot.taskDate, plannedStartTime: slot.startTime, plannedEndTime: slot.endTime, updatedAt: state.nowIso() })
+      // Stored in the planned-time form, so every reader of the todo meets one format.
+      Object.assign(todo, {
+        taskDate: slot.taskDate, plannedStartTime: serviceClock(slot.startTime), plannedEndTime: serviceClock(slot.endTime),
+        updatedAt: state.nowIso(),
+      })
       return ok({ todoId: todo.id, id: PRIMARY, ...slot })
     }
     const block = ownedBlock(req.user.id, todo.id, req.params.blockId)

@@ -21,6 +21,12 @@ function statusFilter(status: string | undefined): { ok: true; keep: (t: { statu
   return { ok: true, keep: t => wanted.includes(t.status as string) }
 }
 
+const wantsCompleted = (status: string | undefined) => status !== undefined && status.split(',').includes('completed')
+
+function completedOccurrence(series: StoredTodo, day: string): Record<string, unknown> {
+  return { ...occurrence(series, day, todoWire(series)), status: 'completed', progress: 100, lastCompletedDate: day }
+}
+
 /** The user's todos: lists by day, range, status and text; create, update, stop a series, delete. */
 export const todosRoutes: FastifyPluginAsync<{ state: State }> = async (app, { state }) => {
   app.addHook('onRequest', requireUser(state))
@@ -41,7 +47,14 @@ export const todosRoutes: FastifyPluginAsync<{ state: State }> = async (app, { s
     const most = limit === undefined ? Infinity : Number(limit)
     if (!(most === Infinity || (Number.isInteger(most) && most >= 1 && most <= 500))) return fail(reply, 400, 'limit 应为 1 到 500 的整数')
     const first = <T>(list: T[]) => ok(list.slice(0, most))
-    if (taskDate === undefined) return first(todosOf(state, req.user.id).map(todoWire).filter(filter.keep))
+    if (taskDate === undefined) {
+      const own = todosOf(state, req.user.id)
+      // A completed list names each completed day of a series once, so that undoing reopens that day.
+      const completedDays = wantsCompleted(status)
+        ? own.filter(t => t.series).flatMap(t => t.completedDates.map(day => completedOccurrence(t, day)))
+        : []
+      return first([...own.map(todoWire).filter(filter.keep), ...completedDays])
+    }
     if (taskDate === 'null') return first(todosOf(state, req.user.id).filter(t => !t.taskDate).map(todoWire).filter(filter.keep))
     if (!isDate(taskDate)) return fail(reply, 400, 'taskDate 应为 YYYY-MM-DD 或 null')
     return first(todosInRange(state, req.user.id, taskDate, taskDate).filter(filter.keep))

@@ -19,10 +19,8 @@ for (const [file, load] of Object.entries(featureViews)) {
  * their file lands (a file always wins over this list). Any other name without a file is a fault.
  */
 export const VIEWS_NOT_BUILT: ReadonlySet<string> = new Set([
-  'WelcomeView', 'BusinessReviewShareView', 'AnalyticsView', 'CommunityView', 'InboxView',
-  'WeekView', 'TodoCalendarView', 'CompletedTasksView', 'TodoHistoryView', 'DiaryView', 'AchievementView',
-  'ProductGuideView', 'HelpCenterView', 'SettingsTest', 'TagsView', 'WechatBindView', 'ResetPasswordView',
-  'VerifyEmailView', 'AdminLoginView', 'AdminDashboardView',
+  'BusinessReviewShareView', 'AnalyticsView', 'CommunityView', 'AchievementView', 'HelpCenterView', 'SettingsTest',
+  'TagsView', 'AdminLoginView', 'AdminDashboardView',
 ])
 
 const pending: ViewLoader = () => import('./FeaturePendingView.vue')

@@ -7,6 +7,7 @@ import { authApi } from '@/core/api/services/authApi'
 import { NotificationManager } from '@/core/notifications/NotificationManager'
 import { navigateAfterSessionChange, replaceAddressNow } from '@/core/router/appRouter'
 import { useAuthStore } from '@/core/stores/auth'
+import { markWechatStarted, takeWechatStarted } from './wechatPendingMark'
 import { readWechatReturn } from './wechatReturn'
 
 const OPEN_APP_AFTER_MS = 1000
@@ -29,6 +30,7 @@ export function useWechatSignIn(leave: (url: string) => void = (url) => window.l
       if (body?.success !== true || typeof url !== 'string' || !/^https?:\/\//.test(url)) {
         throw Object.assign(new Error('no address'), { response: { status: 200, data: body } })
       }
+      markWechatStarted()
       leave(url)
     } catch (e) {
       NotificationManager.showError(serviceMessage(e) ?? t('auth.errors.wechatFailed'))
@@ -42,6 +44,7 @@ export function useWechatSignIn(leave: (url: string) => void = (url) => window.l
     if (!back) return
     // The token leaves the address bar before anything waits.
     replaceAddressNow(router, '/login')
+    const started = takeWechatStarted()
     if (back.kind === 'error') {
       NotificationManager.showError(t(back.messageKey))
       await router.replace('/login')
@@ -49,8 +52,9 @@ export function useWechatSignIn(leave: (url: string) => void = (url) => window.l
     }
     let signedIn: boolean
     try {
-      await auth.setToken(back.token)
-      signedIn = auth.isAuthenticated
+      // A token this window did not ask for is left unused.
+      if (started) await auth.setToken(back.token)
+      signedIn = started && auth.isAuthenticated
     } catch {
       signedIn = false
     }

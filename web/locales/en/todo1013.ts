@@ -67,4 +67,7 @@ export default {
   frequentTags: 'Frequent tags',
   suggestionFromMemory: 'Previously used for similar content',
   suggestionFromLibrary: 'From your tag library',
+
+  // The editor's submit button for a new todo.
+  submitCreate: 'Create',
 }

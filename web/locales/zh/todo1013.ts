@@ -67,4 +67,7 @@ export default {
   frequentTags: '常用标签',
   suggestionFromMemory: '你之前给相似内容用过这个标签',
   suggestionFromLibrary: '来自你的标签库',
+
+  // The editor's submit button for a new todo.
+  submitCreate: '创建',
 }

@@ -2,14 +2,19 @@
 import 'fake-indexeddb/auto'
 import { mount } from '@vue/test-utils'
 import { createPinia, setActivePinia } from 'pinia'
-import { beforeEach, describe, expect, it } from 'vitest'
+import { beforeEach, describe, expect, it, vi } from 'vitest'
 import { ApiFailure } from '@/core/api/apiError'
+import { tagsApi } from '@/core/api/services/tagsApi'
 import { appI18n } from '@/core/i18n/appI18n'
+import { useAuthStore } from '@/core/stores/auth'
 import { createTodoWithSubtasks } from '../subtaskDrafts'
 import type { Todo, TodoBody } from '../todoTypes'
 import TodoModal from './TodoModal.vue'
 
-beforeEach(() => setActivePinia(createPinia()))
+beforeEach(() => {
+  setActivePinia(createPinia())
+  vi.spyOn(tagsApi, 'getUserTags').mockResolvedValue({ success: true, data: { frequent: ['阅读'], recentlyUsed: ['运动', '工作/会议', '学习'] } })
+})
 
 function open(props: Record<string, unknown> = {}) {
   return mount(TodoModal, { props: { show: false, defaultDate: '2026-05-06', ...props }, global: { plugins: [appI18n] }, attachTo: document.body })
@@ -56,6 +61,31 @@ describe('TodoModal', () => {
     await wrapper.get('[data-testid="todo-modal-submit"]').trigger('click')
     await createTodoWithSubtasks(create, lastBody(wrapper))
     expect(created).toEqual(['发布', '子1', '子2', '子3'])
+    wrapper.unmount()
+  })
+
+  it('offers # completion on the title, the last used tags, and a library grouped by tag colour', async () => {
+    const wrapper = open({ userTags: ['学习', '生活', '工作'] })
+    await wrapper.setProps({ show: true })
+    await vi.waitFor(() => expect(wrapper.findAll('[data-testid="todo-modal-last-tag"]').length).toBe(2))
+    expect(wrapper.get('[data-testid="todo-modal-title"]').attributes('aria-autocomplete')).toBe('list')
+    expect(wrapper.findAll('[data-testid="todo-modal-last-tag"]').map((b) => b.text())).toEqual(['#运动', '#工作/会议'])
+
+    await wrapper.findAll('button').find((b) => b.text() === '选择标签')!.trigger('click')
+    expect(wrapper.text()).toContain('常用标签')
+    // Blue (工作), then the brand colour (生活, 阅读, 运动 in Chinese order), then green (学习).
+    expect(wrapper.findAll('[data-testid="todo-modal-library-tag"]').map((b) => b.text())).toEqual(
+      ['#工作', '#工作/会议', '#生活', '#阅读', '#运动', '#学习'],
+    )
+    wrapper.unmount()
+  })
+
+  it('sorts by the user colours of the signed-in account', async () => {
+    useAuthStore().user = { id: 1, tagColors: { 学习: '#000000' } } as never
+    const wrapper = open({ userTags: ['工作', '学习'] })
+    await wrapper.setProps({ show: true })
+    await wrapper.findAll('button').find((b) => b.text() === '选择标签')!.trigger('click')
+    expect(wrapper.findAll('[data-testid="todo-modal-library-tag"]').map((b) => b.text())[0]).toBe('#学习')
     wrapper.unmount()
   })
 })

@@ -1,0 +1,115 @@
+// The landing page's fixed demo data: the Chinese set, and the English one for every other locale.
+import type { Kind } from './landingInterpreter'
+
+export interface YearCategory { name: string; hours: number; children?: { name: string; hours: number }[] }
+
+export interface DemoSet {
+  kinds: Record<Kind, string>
+  script: readonly string[]
+  tries: readonly string[]
+  /** Hours per weekday (Mon..Sun) and kind. */
+  weeks: { this: Record<Kind, number>[]; last: Record<Kind, number>[] }
+  weekdays: readonly string[]
+  comments: { this: string; last: string }
+  imprintSeed: string
+  imprintChips: readonly string[]
+  imprintFallback: string
+  notes: string
+  wechat: readonly { text: string; time: string }[]
+  year: readonly YearCategory[]
+  letter: readonly string[]
+  keywords: readonly string[]
+  sources: readonly { name: string; count: number }[]
+  questions: readonly { q: string; a: string }[]
+}
+
+export const KIND_ORDER: readonly Kind[] = ['work', 'learn', 'think', 'health', 'life']
+export const KIND_COLOURS: Record<Kind, { solid: string; light: string }> = {
+  work: { solid: '#5b5bd6', light: '#e4e3fb' },
+  learn: { solid: '#2f9e8f', light: '#d9f1ed' },
+  think: { solid: '#d08b2c', light: '#f8ead6' },
+  health: { solid: '#d65b7b', light: '#f8dde4' },
+  life: { solid: '#6f8fb3', light: '#e1e9f3' },
+}
+export const HEAT_SCALE = ['#ebeaf0', '#d9d6fb', '#aea7f2', '#8079ea', '#5b5bd6'] as const
+export const PALETTE = ['#5b5bd6', '#2f9e8f', '#d08b2c', '#d65b7b', '#6f8fb3', '#8e6cc9', '#3d9bd1', '#a4b83a', '#c2675a'] as const
+
+const day = (work: number, learn: number, think: number, health: number, life: number): Record<Kind, number> => ({ work, learn, think, health, life })
+const WEEKS = {
+  this: [day(6.5, 1, 0.5, 1, 2), day(7, 1.5, 0.5, 0.5, 2), day(5.5, 2, 1, 1, 1.5), day(6, 1, 0.5, 1.5, 2), day(5, 1.5, 1, 1, 2.5), day(1, 2.5, 1, 2, 4), day(0.5, 2, 1.5, 2.5, 4.5)],
+  last: [day(8, 0.5, 0, 0.5, 1.5), day(8.5, 0.5, 0.5, 0, 1.5), day(7.5, 1, 0, 0.5, 2), day(8, 0.5, 0.5, 0, 1), day(7, 0.5, 0, 1, 2.5), day(3, 1, 0.5, 1, 4), day(1, 1, 0.5, 1.5, 5)],
+}
+
+const zh: DemoSet = {
+  kinds: { work: '工作', learn: '学习', think: '思考', health: '健康', life: '生活' },
+  script: ['早上7点到7点40 跑步 #运动', '9点到10点半 写产品方案 #工作', '下午2点到3点 读《深度工作》', '刚才和团队开会 1 小时'],
+  tries: ['刚跑完步 40 分钟', '晚上8点到9点半 看书', '午饭后睡了半小时'],
+  weeks: WEEKS,
+  weekdays: ['一', '二', '三', '四', '五', '六', '日'],
+  comments: {
+    this: '这周工作时间比上周少了 9 小时，学习和运动都多了。周三下午最专注，周末留给了家人。',
+    last: '上周几乎都在工作，学习只有 5 小时，运动更少。试试每天留半小时给自己。',
+  },
+  imprintSeed: '今天终于把方案交了，晚上和家人散步，风很舒服。',
+  imprintChips: ['写完产品方案', '跑步 40 分钟', '读了两章书', '和家人散步'],
+  imprintFallback: '平平常常的一天，也值得记下来。',
+  notes: '刚才开了 40 分钟周会\n明天下午3点和客户对稿\n周末记得买牛奶；读了半小时书\n周三交季度总结',
+  wechat: [{ text: '刚开完会，1 小时', time: '18:20–19:20' }, { text: '下午2点到3点 读书', time: '14:00–15:00' }],
+  year: [
+    { name: '工作 · 项目', hours: 530, children: [{ name: '产品方案', hours: 210 }, { name: '开发', hours: 190 }, { name: '会议', hours: 80 }, { name: '邮件沟通', hours: 50 }] },
+    { name: '学习', hours: 260, children: [{ name: '阅读', hours: 140 }, { name: '课程', hours: 80 }, { name: '英语', hours: 40 }] },
+    { name: '运动', hours: 180 }, { name: '家人', hours: 220 }, { name: '思考 · 复盘', hours: 90 },
+    { name: '家务', hours: 120 }, { name: '娱乐', hours: 150 }, { name: '通勤', hours: 110 }, { name: '其他', hours: 60 },
+  ],
+  letter: [
+    '这一年，你记录了 1720 小时。最忙的是三月和十月，项目上线前后你几乎每天都在写方案和对需求。',
+    '但你也没有忘记自己：读完了 14 本书，跑步 96 次，周末的大多数下午留给了家人。',
+    '明年，也许可以给思考多留一点时间——你写复盘的那些周，是你最从容的时候。',
+  ],
+  keywords: ['上线', '阅读', '跑步', '家人', '复盘'],
+  sources: [{ name: '时间记录', count: 2318 }, { name: '每日印记', count: 286 }, { name: '待办', count: 412 }, { name: '周记', count: 48 }],
+  questions: [
+    { q: '我哪个月最累？', a: '十月。工作时间比平均多了 38%，睡眠记录少了 6 小时。' },
+    { q: '我读书最多是什么时候？', a: '七月和八月，主要在晚饭后 20 点到 22 点。' },
+    { q: '明年该怎么安排？', a: '保持每周三次跑步，把周五下午留给复盘和计划。' },
+  ],
+}
+
+const en: DemoSet = {
+  kinds: { work: 'Work', learn: 'Learning', think: 'Thinking', health: 'Health', life: 'Life' },
+  script: ['7 to 7:40am run #health', '9 to 10:30am write the proposal #work', '2-3pm read Deep Work', 'just had a team meeting, 1 hour'],
+  tries: ['just finished a run, 40 mins', '8pm to 9:30pm read a book', 'a nap after lunch, half an hour'],
+  weeks: WEEKS,
+  weekdays: ['Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat', 'Sun'],
+  comments: {
+    this: 'You worked 9 hours less than last week, with more learning and exercise. Wednesday afternoon was your most focused time.',
+    last: 'Last week was almost all work: only 5 hours of learning and even less exercise. Try keeping half an hour a day for yourself.',
+  },
+  imprintSeed: 'Finally sent the proposal today; an evening walk with family, lovely breeze.',
+  imprintChips: ['finished the proposal', 'a 40-minute run', 'read two chapters', 'walked with family'],
+  imprintFallback: 'An ordinary day is worth keeping too.',
+  notes: 'just had a 40-minute weekly meeting\ntomorrow afternoon review the draft with the client\nremember to buy milk; read for 30 mins\nnext week send the quarterly summary',
+  wechat: [{ text: 'just finished a meeting, 1 hour', time: '18:20–19:20' }, { text: '2-3pm reading', time: '14:00–15:00' }],
+  year: [
+    { name: 'Work · Projects', hours: 530, children: [{ name: 'Proposals', hours: 210 }, { name: 'Development', hours: 190 }, { name: 'Meetings', hours: 80 }, { name: 'E-mail', hours: 50 }] },
+    { name: 'Learning', hours: 260, children: [{ name: 'Reading', hours: 140 }, { name: 'Courses', hours: 80 }, { name: 'English', hours: 40 }] },
+    { name: 'Exercise', hours: 180 }, { name: 'Family', hours: 220 }, { name: 'Reflection', hours: 90 },
+    { name: 'Chores', hours: 120 }, { name: 'Fun', hours: 150 }, { name: 'Commute', hours: 110 }, { name: 'Other', hours: 60 },
+  ],
+  letter: [
+    'This year you recorded 1,720 hours. March and October were the busiest, around the launches.',
+    'You did not forget yourself either: 14 books, 96 runs, and most weekend afternoons with your family.',
+    'Next year, perhaps leave a little more time to think: the weeks you wrote reviews were your calmest.',
+  ],
+  keywords: ['launch', 'reading', 'running', 'family', 'reflection'],
+  sources: [{ name: 'Time records', count: 2318 }, { name: 'Daily imprints', count: 286 }, { name: 'Todos', count: 412 }, { name: 'Weekly notes', count: 48 }],
+  questions: [
+    { q: 'Which month was hardest?', a: 'October: 38% more work than average and 6 fewer hours of sleep.' },
+    { q: 'When did I read most?', a: 'July and August, mostly between 8 and 10 pm.' },
+    { q: 'How should I plan next year?', a: 'Keep three runs a week and leave Friday afternoons for review and planning.' },
+  ],
+}
+
+export function demoSet(locale: string): DemoSet {
+  return locale.startsWith('zh') ? zh : en
+}

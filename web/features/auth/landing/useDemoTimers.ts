@@ -1,0 +1,84 @@
+// Every timer, animation frame and observer of one landing section, stopped together when the
+// section goes (the page remounts its sections on a language change, which stops them too).
+import { onBeforeUnmount } from 'vue'
+
+export function prefersFinalState(win: typeof window = window): boolean {
+  return typeof win.IntersectionObserver !== 'function' || win.matchMedia?.('(prefers-reduced-motion: reduce)').matches === true
+}
+
+export function useDemoTimers() {
+  const timeouts = new Set<ReturnType<typeof setTimeout>>()
+  const intervals = new Set<ReturnType<typeof setInterval>>()
+  const frames = new Set<number>()
+  const observers = new Set<IntersectionObserver>()
+  let stopped = false
+
+  function later(ms: number, run: () => void): void {
+    if (stopped) return
+    const id = setTimeout(() => {
+      timeouts.delete(id)
+      run()
+    }, ms)
+    timeouts.add(id)
+  }
+
+  function wait(ms: number): Promise<void> {
+    return new Promise((resolve) => later(ms, resolve))
+  }
+
+  function every(ms: number, run: () => void): () => void {
+    const id = setInterval(run, ms)
+    intervals.add(id)
+    return () => {
+      clearInterval(id)
+      intervals.delete(id)
+    }
+  }
+
+  /** Calls `step` with the progress 0..1 on each frame over `ms`. */
+  function animate(ms: number, step: (progress: number) => void): void {
+    if (stopped) return
+    const start = performance.now()
+    const tick = (now: number) => {
+      const progress = Math.min(1, (now - start) / ms)
+      step(progress)
+      if (progress < 1 && !stopped) {
+        const id = requestAnimationFrame((t) => {
+          frames.delete(id)
+          tick(t)
+        })
+        frames.add(id)
+      }
+    }
+    tick(start)
+  }
+
+  /** Runs `run` once, the first time `element` is at least `ratio` visible. */
+  function whenVisible(element: Element | null, ratio: number, run: () => void): void {
+    if (!element || stopped) return
+    const observer = new IntersectionObserver((entries) => {
+      if (entries.some((e) => e.isIntersecting && e.intersectionRatio >= ratio)) {
+        observer.disconnect()
+        observers.delete(observer)
+        run()
+      }
+    }, { threshold: [ratio] })
+    observer.observe(element)
+    observers.add(observer)
+  }
+
+  function stop(): void {
+    stopped = true
+    timeouts.forEach(clearTimeout)
+    intervals.forEach(clearInterval)
+    frames.forEach(cancelAnimationFrame)
+    observers.forEach((o) => o.disconnect())
+    timeouts.clear()
+    intervals.clear()
+    frames.clear()
+    observers.clear()
+  }
+
+  onBeforeUnmount(stop)
+  return { later, wait, every, animate, whenVisible, stop, isStopped: () => stopped }
+}

@@ -1,0 +1,47 @@
+// Hosting the todo editor in a planning view: new todos through the sub-task drafts, edits as changed fields.
+import { ref } from 'vue'
+import { apiErrorText } from '@/core/api/apiError'
+import { changedFields } from '@/features/todos/editor/todoEditorForm'
+import { needsViewDate } from '@/features/todos/recurrence'
+import { createTodoWithSubtasks } from '@/features/todos/subtaskDrafts'
+import type { Todo, TodoBody } from '@/features/todos/todoTypes'
+import type { TodosState } from '@/features/todos/useTodos'
+
+export function usePlanEditor(todos: TodosState, afterWrite: () => Promise<void> | void, failureText = '操作失败，请重试') {
+  const show = ref(false)
+  const editing = ref<Todo | null>(null)
+  const day = ref<string | null>(null)
+  const saving = ref(false)
+  const failure = ref<string | null>(null)
+
+  function open(todo: Todo | null, forDay: string | null = null): void {
+    editing.value = todo
+    day.value = forDay
+    failure.value = null
+    show.value = true
+  }
+
+  async function submit(body: TodoBody): Promise<void> {
+    if (saving.value) return
+    saving.value = true
+    failure.value = null
+    try {
+      const todo = editing.value
+      if (todo) {
+        const changes = changedFields(body, todo)
+        if (needsViewDate(todo) && todo.viewDate) changes.viewDate = todo.viewDate
+        if (Object.keys(changes).length) await todos.updateTodo(todo.id, changes, { silent: true })
+      } else {
+        await createTodoWithSubtasks(todos.createTodo, body)
+      }
+      show.value = false
+      await afterWrite()
+    } catch (e) {
+      failure.value = apiErrorText(e, failureText)
+    } finally {
+      saving.value = false
+    }
+  }
+
+  return { show, editing, day, saving, failure, open, submit }
+}

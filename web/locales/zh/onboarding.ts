@@ -1,0 +1,37 @@
+// Texts of the help new accounts get: the usage-scene dialog, the welcome card and the product guide.
+export default {
+  scene: {
+    title: '你想怎样记录时间？',
+    subtitle: '选一个适合的场景，最多两个。以后也可以在设置里调整。',
+    loading: '正在读取…',
+    later: '稍后再试',
+    tooMany: '最多选择两个场景，可先取消一个。',
+    skip: '暂时跳过',
+    next: '下一步',
+    tagsTitle: '从这些标签开始',
+    tagsHint: '只添加你勾选的标签，已有标签和历史记录保持不变。',
+    noTags: '按自己的习惯使用就好，不会添加标签。',
+    existing: '已存在',
+    example: '例如：{example}',
+    back: '返回',
+    confirmCount: '确认并添加 {count} 个标签',
+    confirmPlain: '确认选择',
+    saving: '保存中…',
+    saveFailed: '保存失败，请重试。',
+  },
+  welcome: {
+    eyebrow: '欢迎来到 Velquora',
+    title: '把今天，轻轻记下来',
+    intro: '不需要先学习所有功能。先记录一段刚刚发生的时间，Velquora 会从这里开始陪你看见每一天。',
+    firstAction: '第一件事：写下你刚刚做了什么',
+    example: '例如：9 点到 10 点整理上线内容 #工作',
+    guide: '看新手指南',
+    start: '开始记录',
+    note: '指南可跳过；以后点「头像 → 新手指南」随时回看。',
+    close: '关闭欢迎卡',
+  },
+  guide: {
+    section: '溪笺新手指南',
+    frameTitle: '溪笺新手指南：记录、专注与复盘',
+  },
+}
