@@ -12,7 +12,8 @@ platform::window_options document_window_options(const std::string &label, bool 
   o.title = "溪笺 · 导出预览";
   o.inner_size = {960, 760};
   o.persistent_data = !isolated;
-  o.initialization_scripts = {std::string{policy::first_init_script(isolated)}, std::move(payload_script)};
+  o.initialization_scripts = {std::string{policy::first_init_script(isolated)}};
+  o.app_initialization_scripts = {std::move(payload_script)};
   o.on_navigation = [](const std::string &url) { return policy::document_navigation_allowed(url); };
   return o;
 }

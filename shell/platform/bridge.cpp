@@ -10,7 +10,6 @@
 
 #include "context/plugin_route.hpp"
 #include "policy/app_origin.hpp"
-#include "web_view.hpp"
 #include "window_impl.hpp"
 
 namespace velquora::platform::bridge {
@@ -73,39 +72,23 @@ namespace velquora::platform {
 
 namespace {
 
-void dispatch_plugin(window_impl &w, invocation inv, const responder &reply, bool origin_is_app) {
-  auto routed = context::route_plugin_call(*w.app.ctx.permissions, inv.command, w.label, origin_is_app);
+void dispatch_plugin(const app_impl &app, invocation inv, const responder &reply, bool origin_is_app) {
+  auto routed = context::route_plugin_call(*app.context().permissions, inv.command, inv.caller.label(), origin_is_app);
   if (auto *refused = std::get_if<context::route_refused>(&routed)) return reply(command_error{refused->message});
   const auto &target = std::get<context::plugin_target>(routed);
-  plugin *p = w.app.find_plugin(target.group);
+  plugin *p = app.find_plugin(target.group);
   // A granted command with a Linux meaning that this shell does not answer yet.
   if (!p || !p->handle(plugin_call{target.command, inv, target.grant}, reply)) {
     reply(command_error{std::string{context::k_not_implemented}});
   }
 }
 
-void dispatch(window_impl &w, bridge::call c, const responder &reply, bool origin_is_app) {
-  invocation inv{std::move(c.command), std::move(c.args), application{w.app}, window{w.weak_from_this()}};
-  if (inv.command.starts_with("plugin:")) return dispatch_plugin(w, std::move(inv), reply, origin_is_app);
-  auto result = w.app.handler ? w.app.handler(inv) : std::nullopt;
+void dispatch(app_impl &app, window caller, bridge::call c, const responder &reply, bool origin_is_app) {
+  invocation inv{std::move(c.command), std::move(c.args), application{app}, std::move(caller)};
+  if (inv.command.starts_with("plugin:")) return dispatch_plugin(app, std::move(inv), reply, origin_is_app);
+  auto result = app.handle(inv);
   if (!result) return reply(command_error{"unknown command: " + inv.command});
   reply(std::move(*result));
-}
-
-void answer(window_impl &w, JSCValue *message, const responder &reply) {
-  // The committed page, not the address WebKit shows: that already names a load still pending while the page
-  // before it runs.
-  const bool origin_is_app = policy::on_app_origin(w.committed_uri, w.app.bridge_origins());
-  if (!origin_is_app) return reply(command_error{std::string{bridge::refused}});
-  if (!jsc_value_is_string(message)) return reply(command_error{std::string{bridge::malformed}});
-  g_string_ptr text{jsc_value_to_string(message)};
-  auto c = bridge::read_call(text.get(), w.committed_nonce);
-  if (auto *rejected = std::get_if<command_error>(&c)) return reply(std::move(*rejected));
-  try {
-    dispatch(w, std::get<bridge::call>(std::move(c)), reply, origin_is_app);
-  } catch (const std::exception &e) {
-    reply(command_error{e.what()});
-  }
 }
 
 // Keeps WebKit's reply (and the script context to build the value in) until the command answers.
@@ -113,7 +96,7 @@ responder deferred_reply(const app_impl &app, WebKitScriptMessageReply *reply, J
   std::shared_ptr<WebKitScriptMessageReply> held{webkit_script_message_reply_ref(reply),
                                                  webkit_script_message_reply_unref};
   std::shared_ptr<JSCContext> context{JSC_CONTEXT(g_object_ref(jsc_value_get_context(message))), g_object_unref};
-  std::weak_ptr<const bool> alive = app.alive;
+  std::weak_ptr<const bool> alive = app.alive();
   return responder{[held, context, alive](const command_result &result) {
     if (alive.expired()) return;
     const std::string json = bridge::reply(result).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -123,20 +106,37 @@ responder deferred_reply(const app_impl &app, WebKitScriptMessageReply *reply, J
   }};
 }
 
-gboolean on_script_message(WebKitUserContentManager *, JSCValue *message, WebKitScriptMessageReply *reply,
-                           gpointer data) {
+}  // namespace
+
+void window_impl::answer(JSCValue *message, const responder &reply) {
+  // The committed page, not the address WebKit shows: that already names a load still pending while the page
+  // before it runs.
+  const bool origin_is_app = policy::on_app_origin(m_committed_uri, m_app.bridge_origins());
+  if (!origin_is_app) return reply(command_error{std::string{bridge::refused}});
+  if (!jsc_value_is_string(message)) return reply(command_error{std::string{bridge::malformed}});
+  g_string_ptr text{jsc_value_to_string(message)};
+  auto c = bridge::read_call(text.get(), m_committed_nonce);
+  if (auto *rejected = std::get_if<command_error>(&c)) return reply(std::move(*rejected));
+  try {
+    dispatch(m_app, window{weak_from_this()}, std::get<bridge::call>(std::move(c)), reply, origin_is_app);
+  } catch (const std::exception &e) {
+    reply(command_error{e.what()});
+  }
+}
+
+gboolean window_impl::on_script_message(WebKitUserContentManager *, JSCValue *message, WebKitScriptMessageReply *reply,
+                                        gpointer data) {
   auto &w = *static_cast<window_impl *>(data);
-  answer(w, message, deferred_reply(w.app, reply, message));
+  w.answer(message, deferred_reply(w.m_app, reply, message));
   return TRUE;
 }
 
-}  // namespace
-
-void install_bridge(window_impl &w) {
+// Registers the window's script message handler; its calls are answered on the main thread.
+void window_impl::install_bridge() {
   const std::string name{bridge::handler_name};
-  webkit_user_content_manager_register_script_message_handler_with_reply(w.content.get(), name.c_str(), nullptr);
+  webkit_user_content_manager_register_script_message_handler_with_reply(m_content.get(), name.c_str(), nullptr);
   const std::string signal = "script-message-with-reply-received::" + name;
-  g_signal_connect(w.content.get(), signal.c_str(), G_CALLBACK(on_script_message), &w);
+  g_signal_connect(m_content.get(), signal.c_str(), G_CALLBACK(on_script_message), this);
 }
 
 }  // namespace velquora::platform

@@ -48,11 +48,12 @@ const char *editing_command(standard_item item) {
   }
 }
 
-void show_about(app_impl &app) {
-  window_impl *active = active_window(app);
-  GtkWindow *parent = active ? active->gtk_window.get() : nullptr;
-  gtk_show_about_dialog(parent, "program-name", app.ctx.config.product_name.c_str(), "version",
-                        app.ctx.config.version.c_str(), nullptr);
+void show_about(const app_impl &app) {
+  window_impl *active = app.active_window();
+  GtkWindow *parent = active ? active->toplevel() : nullptr;
+  const auto &config = app.context().config;
+  gtk_show_about_dialog(parent, "program-name", config.product_name.c_str(), "version", config.version.c_str(),
+                        nullptr);
 }
 
 void toggle_fullscreen(GtkWindow *w) {
@@ -64,13 +65,13 @@ void toggle_fullscreen(GtkWindow *w) {
   }
 }
 
-void run_standard(app_impl &app, standard_item item) {
+void run_standard(const app_impl &app, standard_item item) {
   if (item == standard_item::about) return show_about(app);
-  if (item == standard_item::quit) return application{app}.quit();
-  window_impl *w = active_window(app);
+  if (item == standard_item::quit) return app.quit();
+  window_impl *w = app.active_window();
   if (!w) return;
-  GtkWindow *active = w->gtk_window.get();
-  if (const char *command = editing_command(item)) return webkit_web_view_execute_editing_command(w->view.get(), command);
+  GtkWindow *active = w->toplevel();
+  if (const char *command = editing_command(item)) return webkit_web_view_execute_editing_command(w->web_view(), command);
   if (item == standard_item::fullscreen) return toggle_fullscreen(active);
   if (item == standard_item::minimise) return gtk_window_iconify(active);
   if (item == standard_item::close_window) return gtk_window_close(active);
@@ -88,15 +89,12 @@ void on_standard_action(GSimpleAction *, GVariant *, gpointer data) {
 
 struct item_binding {
   app_impl *app;
-  std::size_t index;  // into app.menu_item_ids
+  std::size_t index;  // of the item's action name
 };
 
 void on_item_action(GSimpleAction *, GVariant *, gpointer data) {
   const auto &b = *static_cast<item_binding *>(data);
-  app_impl &app = *b.app;
-  if (b.index >= app.menu_item_ids.size() || !app.menu_listener) return;
-  application handle{app};
-  app.menu_listener(handle, app.menu_item_ids[b.index]);
+  b.app->menu_item_chosen(b.index);
 }
 
 std::string item_action_name(std::size_t index) { return "item-" + std::to_string(index); }
@@ -115,24 +113,30 @@ menu standard_menu(const std::string &product_name) {
   }};
 }
 
-void add_standard_actions(app_impl &app) {
+void app_impl::menu_item_chosen(std::size_t index) {
+  if (index >= m_menu_item_ids.size() || !m_menu_listener) return;
+  application handle{*this};
+  m_menu_listener(handle, m_menu_item_ids[index]);
+}
+
+void app_impl::add_standard_actions() {
   for (const auto &a : standard_actions) {
     GSimpleAction *action = g_simple_action_new(a.name, nullptr);
-    g_signal_connect_data(action, "activate", G_CALLBACK(on_standard_action), new standard_binding{&app, a.item},
+    g_signal_connect_data(action, "activate", G_CALLBACK(on_standard_action), new standard_binding{this, a.item},
                           [](gpointer p, GClosure *) { delete static_cast<standard_binding *>(p); },
                           GConnectFlags{});
-    g_action_map_add_action(G_ACTION_MAP(app.gtk.get()), G_ACTION(action));
+    g_action_map_add_action(G_ACTION_MAP(m_gtk.get()), G_ACTION(action));
     g_object_unref(action);
   }
   const char *quit_keys[] = {"<Control>q", nullptr};
-  gtk_application_set_accels_for_action(app.gtk.get(), "app.quit", quit_keys);
+  gtk_application_set_accels_for_action(m_gtk.get(), "app.quit", quit_keys);
 }
 
-status set_menubar(app_impl &app, const menu &m) {
-  for (std::size_t i = 0; i < app.menu_item_ids.size(); ++i) {
-    g_action_map_remove_action(G_ACTION_MAP(app.gtk.get()), item_action_name(i).c_str());
+status app_impl::set_menubar(const menu &m) {
+  for (std::size_t i = 0; i < m_menu_item_ids.size(); ++i) {
+    g_action_map_remove_action(G_ACTION_MAP(m_gtk.get()), item_action_name(i).c_str());
   }
-  app.menu_item_ids.clear();
+  m_menu_item_ids.clear();
 
   object_ptr<GMenu> bar{g_menu_new()};
   for (const auto &sub : m.submenus) {
@@ -145,7 +149,7 @@ status set_menubar(app_impl &app, const menu &m) {
       } else if (const auto *standard = std::get_if<standard_item>(&entry)) {
         const auto &a = action_of(*standard);
         const std::string text = *standard == standard_item::about || *standard == standard_item::quit
-                                     ? std::string{a.text} + " " + app.ctx.config.product_name
+                                     ? std::string{a.text} + " " + m_ctx.config.product_name
                                      : std::string{a.text};
         g_menu_append(section.get(), text.c_str(), (std::string{"app."} + a.name).c_str());
       } else {
@@ -155,25 +159,25 @@ status set_menubar(app_impl &app, const menu &m) {
           accel = gtk_accelerator(item.accelerator);
           if (!accel) return error{"invalid accelerator " + item.accelerator + " of the menu item " + item.id};
         }
-        const std::size_t index = app.menu_item_ids.size();
+        const std::size_t index = m_menu_item_ids.size();
         const std::string name = item_action_name(index);
-        app.menu_item_ids.push_back(item.id);
+        m_menu_item_ids.push_back(item.id);
         GSimpleAction *action = g_simple_action_new(name.c_str(), nullptr);
         g_simple_action_set_enabled(action, item.enabled && sub.enabled);
-        g_signal_connect_data(action, "activate", G_CALLBACK(on_item_action), new item_binding{&app, index},
+        g_signal_connect_data(action, "activate", G_CALLBACK(on_item_action), new item_binding{this, index},
                               [](gpointer p, GClosure *) { delete static_cast<item_binding *>(p); }, GConnectFlags{});
-        g_action_map_add_action(G_ACTION_MAP(app.gtk.get()), G_ACTION(action));
+        g_action_map_add_action(G_ACTION_MAP(m_gtk.get()), G_ACTION(action));
         g_object_unref(action);
         const std::string detailed = "app." + name;
         g_menu_append(section.get(), item.text.c_str(), detailed.c_str());
         const char *keys[] = {accel ? accel->c_str() : nullptr, nullptr};
-        gtk_application_set_accels_for_action(app.gtk.get(), detailed.c_str(), keys);
+        gtk_application_set_accels_for_action(m_gtk.get(), detailed.c_str(), keys);
       }
     }
     g_menu_append_section(items.get(), nullptr, G_MENU_MODEL(section.get()));
     g_menu_append_submenu(bar.get(), sub.text.c_str(), G_MENU_MODEL(items.get()));
   }
-  gtk_application_set_menubar(app.gtk.get(), G_MENU_MODEL(bar.get()));
+  gtk_application_set_menubar(m_gtk.get(), G_MENU_MODEL(bar.get()));
   return {};
 }
 

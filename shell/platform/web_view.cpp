@@ -1,9 +1,8 @@
-#include "web_view.hpp"
+// The one web view of a window: its scripts, settings and navigation policy.
 
 #include "bridge.hpp"
 #include "policy/app_origin.hpp"
 #include "context/url.hpp"
-#include "web_context.hpp"
 #include "window_impl.hpp"
 
 namespace velquora::platform {
@@ -36,57 +35,58 @@ pattern_list app_pages(const app_impl &app) {
   return pattern_list{std::move(patterns)};
 }
 
+constexpr std::size_t requests_kept = 8;
+
+}  // namespace
+
 // Swaps in a fresh nonce for the next page. The bridge must stay ahead of the scripts that call it, so they go
 // back in after it.
-void renew_bridge_script(window_impl &w) {
-  WebKitUserContentManager *content = w.content.get();
-  if (w.bridge_script) webkit_user_content_manager_remove_script(content, w.bridge_script.get());
-  for (const auto &script : w.app_scripts) webkit_user_content_manager_remove_script(content, script.get());
-  w.next_nonce = bridge::new_nonce();
-  w.bridge_script = make_script(bridge::page_script(w.next_nonce), app_pages(w.app));
-  webkit_user_content_manager_add_script(content, w.bridge_script.get());
-  for (const auto &script : w.app_scripts) webkit_user_content_manager_add_script(content, script.get());
+void window_impl::renew_bridge_script() {
+  WebKitUserContentManager *content = m_content.get();
+  if (m_bridge_script) webkit_user_content_manager_remove_script(content, m_bridge_script.get());
+  for (const auto &script : m_app_scripts) webkit_user_content_manager_remove_script(content, script.get());
+  m_next_nonce = bridge::new_nonce();
+  m_bridge_script = make_script(bridge::page_script(m_next_nonce), app_pages(m_app));
+  webkit_user_content_manager_add_script(content, m_bridge_script.get());
+  for (const auto &script : m_app_scripts) webkit_user_content_manager_add_script(content, script.get());
 }
 
 // The committed page is the one whose scripts run now; it holds the nonce that was in place when it loaded.
 // WebKit delivers a page's messages after its commit, so no call of the page before is read as this one's.
-void on_committed(window_impl &w, const char *uri) {
+void window_impl::on_committed(const char *uri) {
   // The plug-ins' open requests belonged to the page that left.
-  page_gone(w);
-  w.committed_uri = uri ? uri : "";
-  const auto origins = w.app.bridge_origins();
-  w.committed_nonce = policy::on_app_origin(w.committed_uri, origins) ? w.next_nonce : std::string{};
-  renew_bridge_script(w);
+  m_app.page_gone(m_instance);
+  m_committed_uri = uri ? uri : "";
+  m_committed_nonce = policy::on_app_origin(m_committed_uri, m_app.bridge_origins()) ? m_next_nonce : std::string{};
+  renew_bridge_script();
 }
 
-constexpr std::size_t requests_kept = 8;
-
 // The address as its page wrote it: WebKit names a starting load with escapes of plain letters decoded.
-std::string as_requested(const window_impl &w, std::string_view loading) {
-  for (auto it = w.requested.rbegin(); it != w.requested.rend(); ++it) {
+std::string window_impl::as_requested(std::string_view loading) const {
+  for (auto it = m_requested.rbegin(); it != m_requested.rend(); ++it) {
     if (context::same_address(*it, loading)) return *it;
   }
   return std::string{loading};
 }
 
-void on_load_changed(WebKitWebView *view, WebKitLoadEvent event, gpointer data) {
+void window_impl::on_load_changed(WebKitWebView *view, WebKitLoadEvent event, gpointer data) {
   auto &w = *static_cast<window_impl *>(data);
   const char *uri = webkit_web_view_get_uri(view);
-  if (event == WEBKIT_LOAD_COMMITTED) return on_committed(w, uri);
-  if ((event == WEBKIT_LOAD_STARTED || event == WEBKIT_LOAD_REDIRECTED) && w.on_top_load &&
-      !w.on_top_load(as_requested(w, uri ? uri : ""))) {
+  if (event == WEBKIT_LOAD_COMMITTED) return w.on_committed(uri);
+  if ((event == WEBKIT_LOAD_STARTED || event == WEBKIT_LOAD_REDIRECTED) && w.m_on_top_load &&
+      !w.m_on_top_load(w.as_requested(uri ? uri : ""))) {
     webkit_web_view_stop_loading(view);
   }
 }
 
-bool shell_started(window_impl &w, const std::string &uri) {
-  if (!w.shell_navigation || !context::same_address(*w.shell_navigation, uri)) return false;
-  w.shell_navigation.reset();
+bool window_impl::shell_started(const std::string &uri) {
+  if (!m_shell_navigation || !context::same_address(*m_shell_navigation, uri)) return false;
+  m_shell_navigation.reset();
   return true;
 }
 
-gboolean on_decide_policy(WebKitWebView *, WebKitPolicyDecision *decision, WebKitPolicyDecisionType type,
-                          gpointer data) {
+gboolean window_impl::on_decide_policy(WebKitWebView *, WebKitPolicyDecision *decision, WebKitPolicyDecisionType type,
+                                       gpointer data) {
   auto &w = *static_cast<window_impl *>(data);
   if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
     return FALSE;
@@ -97,11 +97,11 @@ gboolean on_decide_policy(WebKitWebView *, WebKitPolicyDecision *decision, WebKi
   // Back and forward revisit addresses the app itself went to; a new entry into an app route needs an app page
   // or the shell behind it.
   const bool history = webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_BACK_FORWARD;
-  const bool allowed = shell_started(w, uri) || history ||
-                       policy::app_entry_allowed(uri, w.committed_uri, w.app.bridge_origins());
-  if (allowed && (!w.on_navigation || w.on_navigation(uri))) {
-    w.requested.push_back(uri);
-    if (w.requested.size() > requests_kept) w.requested.pop_front();
+  const bool allowed = w.shell_started(uri) || history ||
+                       policy::app_entry_allowed(uri, w.m_committed_uri, w.m_app.bridge_origins());
+  if (allowed && (!w.m_on_navigation || w.m_on_navigation(uri))) {
+    w.m_requested.push_back(uri);
+    if (w.m_requested.size() > requests_kept) w.m_requested.pop_front();
     return FALSE;
   }
   webkit_policy_decision_ignore(decision);
@@ -109,37 +109,38 @@ gboolean on_decide_policy(WebKitWebView *, WebKitPolicyDecision *decision, WebKi
 }
 
 // start_dragging arrives over the bridge, after the press it answers; GTK needs that press to move the window.
-gboolean on_button_press(GtkWidget *, GdkEventButton *event, gpointer data) {
+gboolean window_impl::on_button_press(GtkWidget *, GdkEventButton *event, gpointer data) {
   auto &w = *static_cast<window_impl *>(data);
-  if (event->type == GDK_BUTTON_PRESS) w.last_press.reset(gdk_event_copy(reinterpret_cast<GdkEvent *>(event)));
+  if (event->type == GDK_BUTTON_PRESS) w.m_last_press.reset(gdk_event_copy(reinterpret_cast<GdkEvent *>(event)));
   return FALSE;
 }
 
-}  // namespace
-
-void make_web_view(window_impl &w, const window_options &options) {
-  w.web_context = web_context_for(w.app, options.persistent_data);
-  w.content = object_ptr<WebKitUserContentManager>{webkit_user_content_manager_new()};
+void window_impl::make_web_view(const window_options &options) {
+  m_web_context = m_app.web_context_for(options.persistent_data);
+  m_content = object_ptr<WebKitUserContentManager>{webkit_user_content_manager_new()};
   const pattern_list every_page{{}};
   for (const auto &script : options.initialization_scripts) {
-    webkit_user_content_manager_add_script(w.content.get(), make_script(script, every_page).get());
+    webkit_user_content_manager_add_script(m_content.get(), make_script(script, every_page).get());
   }
-  const auto app_only = app_pages(w.app);
-  for (const auto &script : w.app.page_scripts) w.app_scripts.push_back(make_script(script, app_only));
-  renew_bridge_script(w);
-  install_bridge(w);
+  const auto app_only = app_pages(m_app);
+  for (const auto &script : options.app_initialization_scripts) {
+    webkit_user_content_manager_add_script(m_content.get(), make_script(script, app_only).get());
+  }
+  for (const auto &script : m_app.page_scripts()) m_app_scripts.push_back(make_script(script, app_only));
+  renew_bridge_script();
+  install_bridge();
 
-  w.view = sink(WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", w.web_context.get(),
-                                             "user-content-manager", w.content.get(), nullptr)));
-  WebKitSettings *settings = webkit_web_view_get_settings(w.view.get());
+  m_view = sink(WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", m_web_context.get(),
+                                             "user-content-manager", m_content.get(), nullptr)));
+  WebKitSettings *settings = webkit_web_view_get_settings(m_view.get());
   // A page restored from the back-forward cache would come back holding a nonce already replaced.
   webkit_settings_set_enable_page_cache(settings, FALSE);
-  webkit_settings_set_enable_developer_extras(settings, w.app.developer_tools);
-  w.on_navigation = options.on_navigation;
-  w.on_top_load = options.on_top_load;
-  g_signal_connect(w.view.get(), "decide-policy", G_CALLBACK(on_decide_policy), &w);
-  g_signal_connect(w.view.get(), "load-changed", G_CALLBACK(on_load_changed), &w);
-  g_signal_connect(w.view.get(), "button-press-event", G_CALLBACK(on_button_press), &w);
+  webkit_settings_set_enable_developer_extras(settings, m_app.developer_tools());
+  m_on_navigation = options.on_navigation;
+  m_on_top_load = options.on_top_load;
+  g_signal_connect(m_view.get(), "decide-policy", G_CALLBACK(on_decide_policy), this);
+  g_signal_connect(m_view.get(), "load-changed", G_CALLBACK(on_load_changed), this);
+  g_signal_connect(m_view.get(), "button-press-event", G_CALLBACK(on_button_press), this);
 }
 
 }  // namespace velquora::platform

@@ -44,6 +44,8 @@ struct window_options {
   // Run in this order at document start of every page load in the top frame, before the bridge and the page
   // API (which app pages alone get).
   std::vector<std::string> initialization_scripts;
+  // Run after those, in app pages only (a page the window may navigate to on another origin never sees them).
+  std::vector<std::string> app_initialization_scripts;
   // Called for every navigation and new-window request, in any frame; false cancels it.
   std::function<bool(const std::string &url)> on_navigation;
   // Called when the top frame starts loading an address, and again for each redirect; false stops that load.

@@ -71,3 +71,20 @@ test('an html cut in the middle of an emoji opens with U+FFFD in place of the lo
   const load = await waitFor('the cut document', () => harness.loadsOf(PRINT_PAGE).find((l) => l.document?.html.startsWith('<p>导出')))
   assert.equal(load.document.html, '<p>导出 \ufffd')
 })
+
+test('a page off the app origin that a document window goes to never sees the document', async () => {
+  const OFF_APP = '/off-app.html'
+  harness.servePage(OFF_APP, `<!doctype html><script>
+    fetch('${harness.origin}/load', { method: 'POST', body: JSON.stringify({
+      page: '${OFF_APP}', href: location.href, document: window.__VELQUORA_DOCUMENT__ ?? null }) })
+  </script>`)
+  assert.match((await invoke('/', 'open_document_window', { html: '<p>private</p>', autoPrint: false })).value,
+    /^desktop-document-\d+$/)
+  await waitFor('the private document', () => harness.loadsOf(PRINT_PAGE).find((l) => l.document?.html === '<p>private</p>'))
+  // The loopback host name is one a document window may go to.
+  const offApp = harness.origin.replace('127.0.0.1', 'localhost') + OFF_APP
+  harness.run(PRINT_PAGE, `location.href = '${offApp}'; return null`).catch(() => {})
+  const load = await harness.waitForLoad(OFF_APP)
+  assert.equal(load.href, offApp)
+  assert.equal(load.document, null)
+})
