@@ -9,6 +9,7 @@ import { accountRoutes } from './routes/account'
 import { activityRoutes } from './routes/activity'
 import { assistantRoutes } from './routes/assistant'
 import { authRoutes } from './routes/auth'
+import { calendarComparisonRoutes } from './routes/calendarComparison'
 import { captchaRoutes } from './routes/captcha'
 import { communityRoutes } from './routes/community'
 import { dailyReviewsRoutes } from './routes/dailyReviews'
@@ -41,7 +42,7 @@ const API_GROUPS = [
   authRoutes, registrationRoutes, accountRoutes, captchaRoutes, usersRoutes, notificationsRoutes,
   communityRoutes, activityRoutes, productEventsRoutes, recordsRoutes, recordQueriesRoutes, wechatRoutes,
   todosRoutes, todoScheduleRoutes, assistantRoutes,
-  dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes,
+  dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes, calendarComparisonRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {
