@@ -3,6 +3,11 @@ import { parseTimeValue } from '@/core/time/offsetRule'
 import { DAY_MS, MINUTE_MS } from '@/core/time/wallClock'
 import { zoneWallMs } from '@/core/time/zoneClock'
 
+export interface MinuteSpanLike {
+  start: number
+  end: number
+}
+
 export interface TimedRecord {
   start_time: string
   end_time: string

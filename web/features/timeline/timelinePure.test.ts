@@ -9,6 +9,7 @@ import { heatLevel, heatThresholds } from './heatLevels'
 import { moveHeatWindow } from './heatWindow'
 import { highlightPieces } from './keywordHighlight'
 import { periodBounds } from './listPeriods'
+import { planSpan, plannedTime } from './calendarItems'
 import { leadingBlanks, monthGrid, weekLabel } from './timelineDates'
 
 const ZONE = 'Asia/Shanghai'
@@ -153,5 +154,19 @@ describe('texts', () => {
   })
   it('turns the AI analysis into plain paragraphs', () => {
     expect(comparisonParagraphs('# 标题\n\n**当天** 有*两*项\n\n\n## 建议')).toEqual(['标题', '当天 有两项', '建议'])
+  })
+})
+
+describe('plans on the calendar', () => {
+  it.each([
+    ['a plan inside the day', '2026-03-10T09:00', '2026-03-10T10:00', { start: 540, end: 600 }],
+    ['a plan ending at the next midnight stays on its day', '2026-03-10T23:00', '2026-03-11T00:00', { start: 1380, end: 1440 }],
+    ['a plan running into the next day is not drawn', '2026-03-10T23:00', '2026-03-11T01:00', null],
+  ])('%s', (_n, plannedStartTime, plannedEndTime, span) => {
+    expect(planSpan({ plannedStartTime, plannedEndTime }, '2026-03-10', ZONE)).toEqual(span)
+  })
+  it('sends planned times on the service clock, not as instants', () => {
+    expect(plannedTime('2026-03-10', 420, 'Asia/Tokyo')).toBe('2026-03-10T06:00')
+    expect(plannedTime('2026-03-10', 1440, ZONE)).toBe('2026-03-11T00:00')
   })
 })
