@@ -24,7 +24,9 @@ export function zipDoneText(period: ListPeriod): string {
 }
 
 // A theme like 「读书/写作」 would otherwise name a folder in the save dialog.
-export const fileSafe = (text: string) => text.replace(/[/\\:*?"<>|\u0000-\u001f]/g, '_').trim()
+const UNSAFE = new Set([...'/\\:*?"<>|'])
+export const fileSafe = (text: string) =>
+  [...text].map((c) => (UNSAFE.has(c) || c.charCodeAt(0) < 32 ? '_' : c)).join('').trim()
 
 /** Today in the Chinese locale of the zone, with "/" as "_" (2026_3_10). */
 export const exportDate = (now: Date, zone: string) =>

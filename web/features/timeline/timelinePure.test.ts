@@ -113,6 +113,7 @@ describe('calendar drags', () => {
 describe('exports', () => {
   it.each([
     ['today with a theme that holds "/"', 'today', '读书/写作', '读书_写作-2026_3_10.markdown'],
+    ['today with a theme of colons and backslashes', 'today', '计划:A\\B', '计划_A_B-2026_3_10.markdown'],
     ['today without a theme', 'today', null, '2026_3_10-时间记录与复盘.markdown'],
     ['the week', 'week', '读书', '本周完整报告-2026_3_10.markdown'],
     ['three days', '3days', null, '时间线完整报告-2026_3_10.markdown'],
