@@ -1,6 +1,6 @@
 // The timeline's history: whole years in the record store's cache, loaded one at a time, after the
 // page's own first loads; a failed or stale load is an error the view offers to retry.
-import { ref } from 'vue'
+import { nextTick, ref } from 'vue'
 import { useTimeRecordStore } from '@/features/capture/records/timeRecord.store'
 
 export function useTimelineHistory(pageReady: () => Promise<unknown> | undefined) {
@@ -12,6 +12,8 @@ export function useTimelineHistory(pageReady: () => Promise<unknown> | undefined
   /** Loads the years the cache lacks; resolves true when every one is held. */
   function ensureYears(years: readonly number[]): Promise<boolean> {
     chain = chain.then(async () => {
+      // The page hands over its first loads when it mounts, just after this view.
+      await nextTick()
       await pageReady()
       const missing = [...new Set(years)].filter((y) => !store.hasYearRecords(y))
       if (missing.length === 0) return true
