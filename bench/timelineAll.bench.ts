@@ -64,6 +64,8 @@ try {
 
   const list = await browser.newPage({ viewport: { width: 1280, height: 900 } })
   await list.goto(`${APP}/app?view=list&token=${encodeURIComponent(timelineToken)}&source=ios`)
+  list.on('crash', () => console.error('the timeline page crashed'))
+  list.on('pageerror', (e) => console.error('page error:', e.message))
   await list.waitForSelector('[data-period=all]')
   // The warm-up loads the three years into the store's cache; every round after it finds them held.
   await list.waitForFunction('document.querySelectorAll("[data-testid=timeline-record], [data-testid=timeline-list-empty]").length > 0')
