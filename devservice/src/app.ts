@@ -9,6 +9,7 @@ import { accountRoutes } from './routes/account'
 import { activityRoutes } from './routes/activity'
 import { assistantRoutes } from './routes/assistant'
 import { authRoutes } from './routes/auth'
+import { calendarComparisonRoutes } from './routes/calendarComparison'
 import { captchaRoutes } from './routes/captcha'
 import { communityRoutes } from './routes/community'
 import { dailyReviewsRoutes } from './routes/dailyReviews'
@@ -45,6 +46,7 @@ const API_GROUPS = [
   communityRoutes, activityRoutes, productEventsRoutes, recordsRoutes, recordQueriesRoutes, wechatRoutes,
   todosRoutes, todoScheduleRoutes, todoFocusRoutes, inboxCategoriesRoutes, assistantRoutes,
   dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes, sceneProfileRoutes,
+  calendarComparisonRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {

@@ -1,0 +1,186 @@
+import { expect, test, type APIRequestContext, type Page } from '@playwright/test'
+import { freshAccountSession, injectFault, clearFaults, SERVICE } from './support/devService'
+
+const DAY = '2026-03-10'
+
+async function addRecord(request: APIRequestContext, token: string, body: Record<string, unknown>): Promise<number> {
+  const answer = await request.post(`${SERVICE}/api/records`, {
+    headers: { Authorization: `Bearer ${token}` },
+    data: { tags: [], hierarchicalTags: [], images: [], rating: 0, originalText: String(body.content ?? ''), ...body },
+  })
+  expect(answer.ok()).toBe(true)
+  return (await answer.json()).data.id
+}
+
+async function open(page: Page, token: string, query: string): Promise<void> {
+  await page.goto(`/app?${query}&token=${encodeURIComponent(token)}&source=ios`)
+  await expect(page.getByTestId('timeline-view')).toBeVisible()
+}
+
+/** The day view shows the home page's day list until the timeline calendar is switched on. */
+async function openDayCalendar(page: Page, token: string): Promise<void> {
+  await open(page, token, `view=day&date=${DAY}`)
+  await page.getByRole('button', { name: '视图与对照' }).click()
+  await page.getByTestId('timeline-calendar-switch').check()
+  await page.keyboard.press('Escape')
+  await expect(page.getByTestId('timeline-calendar')).toBeVisible()
+}
+
+/** Bodies of the record updates the page sends. */
+function updates(page: Page): Array<Record<string, unknown>> {
+  const seen: Array<Record<string, unknown>> = []
+  page.on('request', (r) => {
+    if (r.method() === 'PUT' && /\/api\/records\/\d+$/.test(r.url())) seen.push(r.postDataJSON())
+  })
+  return seen
+}
+
+test.afterEach(async ({ request }) => clearFaults(request))
+
+test('/timeline lands on /app in the list view', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'timeline')
+  await page.goto(`/timeline?token=${encodeURIComponent(token)}&source=ios`)
+  await expect(page).toHaveURL(/\/app\?.*view=list/)
+  await expect(page.getByTestId('timeline-view')).toHaveAttribute('data-view', 'list')
+})
+
+test('the calendar query opens the week of the date', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'timeline')
+  await open(page, token, `view=calendar&calendarType=week&date=${DAY}`)
+  await expect(page.getByTestId('calendar-title')).toContainText('2026年3月 第11周 (3/8 - 3/14)')
+  await expect(page.getByTestId('calendar-column')).toHaveCount(7)
+})
+
+test('an unchanged save sends the flat and the path tag and no times; an end-only edit omits the start', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'timeline')
+  await addRecord(request, token, {
+    startTime: `${DAY}T09:00:00+08:00`, endTime: `${DAY}T10:00:00+08:00`, content: '周会 #工作/会议',
+    tags: ['工作'], hierarchicalTags: [{ primary: '工作', secondary: '会议', full: '工作/会议' }],
+  })
+  const sent = updates(page)
+  await openDayCalendar(page, token)
+  await page.getByTestId('calendar-record').dblclick()
+  await expect(page.getByTestId('record-edit-chip')).toHaveText(['#工作/会议'])
+  await page.getByTestId('record-edit-save').click()
+  // The new path is learned into the registry on the way.
+  await expect(page.getByText('记录更新成功，并学习了 2 个新标签！')).toBeVisible()
+  expect(sent[0]).toMatchObject({ tags: ['工作'], hierarchicalTags: [{ full: '工作/会议' }] })
+  expect(sent[0]).not.toHaveProperty('startTime')
+  expect(sent[0]).not.toHaveProperty('endTime')
+
+  await page.getByTestId('calendar-record').dblclick()
+  await page.getByTestId('record-edit-end').fill(`${DAY}T10:30`)
+  await page.getByTestId('record-edit-save').click()
+  await expect.poll(() => sent.length).toBe(2)
+  expect(sent[1]!.endTime).toBe('2026-03-10T02:30:00.000Z')
+  expect(sent[1]).not.toHaveProperty('startTime')
+})
+
+test('a 409 on save shows the overlap text in the timeline', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'timeline')
+  await addRecord(request, token, { startTime: `${DAY}T09:00:00+08:00`, endTime: `${DAY}T10:00:00+08:00`, content: '读书' })
+  await openDayCalendar(page, token)
+  await injectFault(request, { method: 'PUT', path: '/records/*', status: 409, body: { success: false, message: '与 08:00 的记录重叠' }, token })
+  await page.getByTestId('calendar-record').dblclick()
+  await page.getByTestId('record-edit-save').click()
+  await expect(page.getByText('与 08:00 的记录重叠')).toBeVisible()
+  await expect(page.getByTestId('record-edit')).toBeVisible()
+})
+
+test('a body drag saves the moved span and a drag back sends nothing', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'timeline')
+  await addRecord(request, token, { startTime: `${DAY}T09:00:00+08:00`, endTime: `${DAY}T10:00:00+08:00`, content: '读书' })
+  const sent = updates(page)
+  await openDayCalendar(page, token)
+  const block = page.getByTestId('calendar-record')
+  await block.scrollIntoViewIfNeeded()
+  const box = (await block.boundingBox())!
+  await page.mouse.move(box.x + box.width / 2, box.y + 30)
+  await page.mouse.down()
+  await page.mouse.move(box.x + box.width / 2, box.y + 30 + 20, { steps: 4 })
+  await page.mouse.move(box.x + box.width / 2, box.y + 30, { steps: 4 })
+  await page.mouse.up()
+  await page.mouse.move(box.x + box.width / 2, box.y + 30)
+  await page.mouse.down()
+  await page.mouse.move(box.x + box.width / 2, box.y + 30 + 31, { steps: 4 })
+  await page.mouse.up()
+  await expect(page.getByText('任务移动成功！')).toBeVisible()
+  expect(sent).toEqual([{ startTime: '2026-03-10T01:30:00.000Z', endTime: '2026-03-10T02:30:00.000Z' }])
+})
+
+test('a double click at 09:07 creates 新建日程 from 09:00 to 09:30; in compare mode nothing happens', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'timeline')
+  const created: Array<Record<string, unknown>> = []
+  page.on('request', (r) => r.method() === 'POST' && r.url().endsWith('/api/records/batch') && created.push(r.postDataJSON()))
+  await openDayCalendar(page, token)
+  const column = page.getByTestId('calendar-column')
+  await column.evaluate((el) => el.parentElement!.scrollTo(0, 400))
+  const box = (await column.boundingBox())!
+  await page.mouse.dblclick(box.x + 40, box.y + 547)
+  await expect(page.getByText('已创建新日程')).toBeVisible()
+  expect(created[0]).toMatchObject([{ content: "新建日程", startTime: "2026-03-10T01:00:00.000Z", endTime: "2026-03-10T01:30:00.000Z" }])
+
+  await page.getByRole('button', { name: '视图与对照' }).click()
+  await page.getByRole('button', { name: '对照', exact: true }).click()
+  const compareBox = (await column.boundingBox())!
+  await page.mouse.dblclick(compareBox.x + 40, compareBox.y + 700)
+  await expect(page.getByTestId('calendar-record')).toHaveCount(1)
+  expect(created).toHaveLength(1)
+})
+
+test('"desc" set in one page flips the list in another', async ({ page, context, request }) => {
+  const { token } = await freshAccountSession(request, 'timeline')
+  const today = new Date(Date.now() + 8 * 3_600_000).toISOString().slice(0, 10)
+  await addRecord(request, token, { startTime: `${today}T00:10:00+08:00`, endTime: `${today}T00:20:00+08:00`, content: '早' })
+  await addRecord(request, token, { startTime: `${today}T00:40:00+08:00`, endTime: `${today}T00:50:00+08:00`, content: '晚' })
+  await open(page, token, 'view=list')
+  const other = await context.newPage()
+  await open(other, token, 'view=list')
+  await expect(other.getByTestId('timeline-record').first()).toContainText('早')
+  await page.getByTestId('time-order-toggle').click()
+  await expect(other.getByTestId('timeline-record').first()).toContainText('晚')
+})
+
+test('a deleted record of last year leaves the list', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'timeline')
+  const lastYear = new Date(Date.now() + 8 * 3_600_000).getUTCFullYear() - 1
+  await addRecord(request, token, { startTime: `${lastYear}-06-01T09:00:00+08:00`, endTime: `${lastYear}-06-01T10:00:00+08:00`, content: '旧事' })
+  await open(page, token, 'view=list')
+  await page.locator('[data-period="lastYear"]').click()
+  await expect(page.getByTestId('timeline-record')).toHaveCount(1)
+  page.once('dialog', (d) => void d.accept())
+  await page.getByTestId('timeline-record-delete').click()
+  await expect(page.getByText('记录已删除')).toBeVisible()
+  await expect(page.getByTestId('timeline-record')).toHaveCount(0)
+})
+
+test('this week as Markdown downloads a ZIP, today one file; the day card is a 1080 px PNG', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'timeline')
+  const today = new Date(Date.now() + 8 * 3_600_000).toISOString().slice(0, 10)
+  await addRecord(request, token, { startTime: `${today}T00:10:00+08:00`, endTime: `${today}T00:40:00+08:00`, content: '写作' })
+  await open(page, token, 'view=list')
+  await page.locator('[data-period="week"]').click()
+  let download = page.waitForEvent('download')
+  await page.getByTestId('timeline-export-open').click()
+  await page.getByTestId('export-markdown').click()
+  expect((await download).suggestedFilename()).toMatch(/^本周完整报告-.*\.zip$/)
+
+  await page.locator('[data-period="today"]').click()
+  download = page.waitForEvent('download')
+  await page.getByTestId('timeline-export-open').click()
+  await page.getByTestId('export-markdown').click()
+  expect((await download).suggestedFilename()).toMatch(/-时间记录与复盘\.markdown$/)
+
+  download = page.waitForEvent('download')
+  await page.getByTestId('timeline-export-open').click()
+  await page.getByTestId('export-day').click()
+  await page.getByTestId('timeline-card-download').click()
+  const file = await download
+  expect(file.suggestedFilename()).toBe(`溪笺时间轴_${today.replace(/-/g, '')}.png`)
+  const stream = await file.createReadStream()
+  const chunks: Buffer[] = []
+  for await (const chunk of stream) chunks.push(chunk as Buffer)
+  const png = Buffer.concat(chunks)
+  expect(png.subarray(12, 16).toString('ascii')).toBe('IHDR')
+  expect(png.readUInt32BE(16)).toBe(1080)
+})
