@@ -54,7 +54,7 @@ test.describe('password sign-in', () => {
   ] as const) {
     test(`a ${status} answer shows "${text}" and brings a new captcha`, async ({ page, request }) => {
       await openPasswordForm(page, DEMO.email, DEMO.password)
-      await injectFault(request, { path: '/auth/login', status })
+      await injectFault(request, { path: '/auth/login', status, fromPage: true })
       // The service spends the captcha on every attempt, whatever the answer.
       const captchas = page.waitForRequest((r) => r.url().endsWith('/api/captcha/generate'))
       await page.getByRole('button', { name: '登录', exact: true }).click()
@@ -67,7 +67,7 @@ test.describe('password sign-in', () => {
 
   test('an unverified account is offered a new verification mail', async ({ page, request }) => {
     await openPasswordForm(page, DEMO.email, DEMO.password)
-    await injectFault(request, { path: '/auth/login', status: 403 })
+    await injectFault(request, { path: '/auth/login', status: 403, fromPage: true })
     await page.getByRole('button', { name: '登录', exact: true }).click()
     await injectFault(request, { path: '/auth/resend-email-verification', status: 200, body: { success: true, data: null } })
     await errorLine(page).getByRole('button', { name: '重新发送验证邮件' }).click()

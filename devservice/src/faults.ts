@@ -11,15 +11,16 @@ export function apiPath(url: string): string | null {
   return path.startsWith('/api/') ? path.slice(4) : null
 }
 
-export function faultMatches(fault: Fault, method: string, path: string, tokenDigest?: string): boolean {
+export function faultMatches(fault: Fault, method: string, path: string, tokenDigest?: string, fromPage = false): boolean {
+  if (fault.fromPage && !fromPage) return false
   if (fault.method && fault.method.toUpperCase() !== method.toUpperCase()) return false
   if (fault.tokenDigest && fault.tokenDigest !== tokenDigest) return false
   return fault.path.endsWith('*') ? path.startsWith(fault.path.slice(0, -1)) : path === fault.path
 }
 
 /** The first matching fault, used up by one; an exhausted fault is removed. */
-export function takeFault(state: State, method: string, path: string, tokenDigest?: string): Fault | undefined {
-  const index = state.faults.findIndex(f => faultMatches(f, method, path, tokenDigest))
+export function takeFault(state: State, method: string, path: string, tokenDigest?: string, fromPage = false): Fault | undefined {
+  const index = state.faults.findIndex(f => faultMatches(f, method, path, tokenDigest, fromPage))
   const fault = state.faults[index]
   if (!fault) return undefined
   if (fault.remaining !== null && --fault.remaining <= 0) state.faults.splice(index, 1)
@@ -35,7 +36,7 @@ export function faultHook(state: State) {
     const path = apiPath(req.url)
     if (path === null) return
     const token = bearerToken(req)
-    const fault = takeFault(state, req.method, path, token ? digest(token) : undefined)
+    const fault = takeFault(state, req.method, path, token ? digest(token) : undefined, req.headers.origin !== undefined)
     if (!fault) return
     if (fault.delayMs) await new Promise(resolve => setTimeout(resolve, fault.delayMs))
     if (fault.dropAnswer) dropped.add(req)

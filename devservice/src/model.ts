@@ -83,6 +83,8 @@ export interface Fault {
   dropAnswer?: boolean
   /** Digest of the bearer token a request must carry, so parallel tests on other accounts pass. */
   tokenDigest?: string
+  /** Catch only requests a page sent (they carry `Origin`), not a test's own calls to the service. */
+  fromPage?: boolean
   remaining: number | null
 }
 

@@ -19,6 +19,8 @@ export interface Fault {
   times?: number
   /** Catch only requests with this bearer token. */
   token?: string
+  /** Catch only requests the page sent, not other tests' sign-ins through the service's API. */
+  fromPage?: boolean
 }
 
 /** Answers the arithmetic question of a captcha image, whatever the service's captcha mode. */

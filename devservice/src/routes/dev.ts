@@ -4,7 +4,7 @@ import { ok } from '../envelope'
 import { digest } from '../secrets'
 import type { Fault, State } from '../state'
 
-interface FaultBody { method?: string; path: string; status?: number; body?: unknown; delayMs?: number; dropAnswer?: boolean; times?: number; token?: string }
+interface FaultBody { method?: string; path: string; status?: number; body?: unknown; delayMs?: number; dropAnswer?: boolean; times?: number; token?: string; fromPage?: boolean }
 
 const faultSchema = {
   type: 'object',
@@ -18,6 +18,7 @@ const faultSchema = {
     dropAnswer: { type: 'boolean' },
     times: { type: 'integer', minimum: 1 },
     token: { type: 'string', minLength: 1 },
+    fromPage: { type: 'boolean' },
   },
 }
 
@@ -39,7 +40,7 @@ export const devRoutes: FastifyPluginAsync<{ state: State }> = async (app, { sta
   })
 
   app.post<{ Body: FaultBody }>('/__dev/faults', { schema: { body: faultSchema } }, async (req, reply) => {
-    const { method, path, status, body, delayMs, dropAnswer, times, token } = req.body
+    const { method, path, status, body, delayMs, dropAnswer, times, token, fromPage } = req.body
     const fault: Fault = { id: state.nextId('fault'), path, remaining: times ?? null }
     if (token !== undefined) fault.tokenDigest = digest(token)
     if (method) fault.method = method.toUpperCase()
@@ -47,6 +48,7 @@ export const devRoutes: FastifyPluginAsync<{ state: State }> = async (app, { sta
     if (body !== undefined) fault.body = body
     if (delayMs !== undefined) fault.delayMs = delayMs
     if (dropAnswer) fault.dropAnswer = true
+    if (fromPage) fault.fromPage = true
     state.faults.push(fault)
     reply.code(201)
     const { tokenDigest: _t, ...shown } = fault
