@@ -1,6 +1,19 @@
 import { expect, test, type Page } from '@playwright/test'
 import { DEMO, freshEmail, injectFault, mailedCode, SERVICE, solveCaptcha } from './support/devService'
 
+/**
+ * Answers the page's next sign-in with `status` and the service's fault text, for this page alone: a fault in the
+ * service is shared by every test of the run, and another test's clean-up may remove it first. The request still
+ * reaches the service, which spends the captcha as it does on every attempt.
+ */
+async function answerSignIn(page: Page, status: number): Promise<void> {
+  const message = `开发服务注入的故障（${status}）`
+  await page.route('**/api/auth/login', async (route) => {
+    if (route.request().method() !== 'POST') return route.fallback()
+    await route.fulfill({ response: await route.fetch(), status, json: { success: false, message, error: message } })
+  }, { times: 1 })
+}
+
 /** Reads the arithmetic question out of the captcha image, whatever the service's captcha mode. */
 async function captchaAnswer(page: Page): Promise<string> {
   const image = page.getByRole('img', { name: '验证码图片' })
@@ -52,9 +65,9 @@ test.describe('password sign-in', () => {
     [400, '开发服务注入的故障（400）'],
     [500, '服务器内部错误，请稍后再试'],
   ] as const) {
-    test(`a ${status} answer shows "${text}" and brings a new captcha`, async ({ page, request }) => {
+    test(`a ${status} answer shows "${text}" and brings a new captcha`, async ({ page }) => {
       await openPasswordForm(page, DEMO.email, DEMO.password)
-      await injectFault(request, { path: '/auth/login', status, fromPage: true })
+      await answerSignIn(page, status)
       // The service spends the captcha on every attempt, whatever the answer.
       const captchas = page.waitForRequest((r) => r.url().endsWith('/api/captcha/generate'))
       await page.getByRole('button', { name: '登录', exact: true }).click()
@@ -67,7 +80,7 @@ test.describe('password sign-in', () => {
 
   test('an unverified account is offered a new verification mail', async ({ page, request }) => {
     await openPasswordForm(page, DEMO.email, DEMO.password)
-    await injectFault(request, { path: '/auth/login', status: 403, fromPage: true })
+    await answerSignIn(page, 403)
     await page.getByRole('button', { name: '登录', exact: true }).click()
     await injectFault(request, { path: '/auth/resend-email-verification', status: 200, body: { success: true, data: null } })
     await errorLine(page).getByRole('button', { name: '重新发送验证邮件' }).click()
