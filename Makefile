@@ -17,7 +17,7 @@ JOBS           ?= $(shell nproc)
 
 APT_PACKAGES := build-essential cmake pkg-config libgtk-3-dev libwebkit2gtk-4.1-dev libsoup-3.0-dev \
   libbrotli-dev nlohmann-json3-dev libgtest-dev googletest xvfb xauth xdotool x11-utils chromium \
-  fonts-noto-cjk fonts-noto-color-emoji dbus-x11 at-spi2-core curl clang libclang-rt-14-dev
+  fonts-noto-cjk fonts-noto-color-emoji dbus-x11 at-spi2-core curl clang libclang-rt-14-dev poppler-utils
 
 # libFuzzer targets (clang, ASan + UBSan) in a build folder of their own; shell/fuzz/corpus holds the seeds.
 FUZZ_BUILD_DIR ?= build-fuzz
