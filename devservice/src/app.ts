@@ -18,6 +18,7 @@ import { inboxCategoriesRoutes } from './routes/inboxCategories'
 import { devRoutes } from './routes/dev'
 import { devBulkRecordsRoutes } from './routes/devBulkRecords'
 import { downloadsRoutes } from './routes/downloads'
+import { downloadCounterRoutes } from './routes/downloadCounter'
 import { notificationsRoutes } from './routes/notifications'
 import { productEventsRoutes } from './routes/productEvents'
 import { recordQueriesRoutes } from './routes/recordQueries'
@@ -47,7 +48,7 @@ const API_GROUPS = [
   communityRoutes, activityRoutes, productEventsRoutes, recordsRoutes, recordQueriesRoutes, wechatRoutes,
   todosRoutes, todoScheduleRoutes, todoFocusRoutes, inboxCategoriesRoutes, assistantRoutes,
   dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes, sceneProfileRoutes,
-  calendarComparisonRoutes,
+  calendarComparisonRoutes, downloadCounterRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {

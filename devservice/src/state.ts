@@ -52,6 +52,8 @@ export class State {
   faults: Fault[] = []
   /** Answers that replace a shipped file of /download/ (by file name), set through /__dev/downloads. */
   downloadOverrides = new Map<string, { status: number; body: unknown }>()
+  /** Client downloads counted by the public counter, by `${platform}@${version}`. */
+  downloadCounts = new Map<string, number>()
   /** WeChat identities (by union id) bound to an account. */
   wechatIdentities = new Map<string, number>()
   /** Started WeChat authorisations, by their `state` value: the app origin to return to. */
