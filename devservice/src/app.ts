@@ -19,6 +19,7 @@ import { devRoutes } from './routes/dev'
 import { devBulkRecordsRoutes } from './routes/devBulkRecords'
 import { downloadsRoutes } from './routes/downloads'
 import { downloadCounterRoutes } from './routes/downloadCounter'
+import { feedbackAttachmentsDevRoutes, feedbackAttachmentsRoutes } from './routes/feedbackAttachments'
 import { notificationsRoutes } from './routes/notifications'
 import { productEventsRoutes } from './routes/productEvents'
 import { recordQueriesRoutes } from './routes/recordQueries'
@@ -54,7 +55,7 @@ const API_GROUPS = [
   communityRoutes, activityRoutes, productEventsRoutes, recordsRoutes, recordQueriesRoutes, wechatRoutes,
   todosRoutes, todoScheduleRoutes, todoFocusRoutes, inboxCategoriesRoutes, assistantRoutes,
   dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes, sceneProfileRoutes,
-  calendarComparisonRoutes, downloadCounterRoutes,
+  calendarComparisonRoutes, downloadCounterRoutes, feedbackAttachmentsRoutes,
   accountSettingsRoutes, personalTokensRoutes, serviceAccountRoutes, summaryPrefsPreviewRoutes, feedbackRoutes, communityPostsRoutes,
 ]
 
@@ -80,6 +81,7 @@ export function buildApp(state: State, options: AppOptions = {}): FastifyInstanc
   if (options.devControls ?? true) {
     app.register(devRoutes, { state })
     app.register(devBulkRecordsRoutes, { state })
+    app.register(feedbackAttachmentsDevRoutes, { state })
     app.register(wechatDevPage, { state })
     for (const controls of [serviceAccountDevRoutes, feedbackDevRoutes, communityDevRoutes]) app.register(controls, { state })
   }

@@ -55,6 +55,8 @@ export class State {
   downloadOverrides = new Map<string, { status: number; body: unknown }>()
   /** Client downloads counted by the public counter, by `${platform}@${version}`. */
   downloadCounts = new Map<string, number>()
+  /** Test switches that make feedback attachments answer as an SVG or a redirect. */
+  feedbackAttachmentFaults = new Set<'svg' | 'redirect'>()
   /** WeChat identities (by union id) bound to an account. */
   wechatIdentities = new Map<string, number>()
   /** Started WeChat authorisations, by their `state` value: the app origin to return to. */
