@@ -57,6 +57,9 @@ export class State {
   downloadCounts = new Map<string, number>()
   /** Test switches that make feedback attachments answer as an SVG or a redirect. */
   feedbackAttachmentFaults = new Set<'svg' | 'redirect'>()
+  /** Personal-token use: the rate window per token digest, and a log of paths and times (never contents). */
+  agentWindows = new Map<string, { start: number; count: number }>()
+  agentLog: Array<{ userId: number; path: string; at: string }> = []
   /** WeChat identities (by union id) bound to an account. */
   wechatIdentities = new Map<string, number>()
   /** Started WeChat authorisations, by their `state` value: the app origin to return to. */
