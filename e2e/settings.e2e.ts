@@ -17,7 +17,7 @@ async function openSettings(page: Page, request: APIRequestContext, label: strin
 
 test.describe('settings page', () => {
   test.describe('deep links', () => {
-    for (const [query, block] of [['section=wechat', '#stg-wechat'], ['tab=security', '#stg-security']]) {
+    for (const [query, block] of [['section=wechat', '#stg-wechat'], ['tab=security', '#stg-security']] as const) {
       test(`${query} brings ${block} into view`, async ({ page, request }) => {
         await openSettings(page, request, 'stg-link', `/settings?${query}`)
         await expect(page.locator(block)).toBeInViewport()
