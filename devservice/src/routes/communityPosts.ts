@@ -5,10 +5,12 @@ import type { StoredComment, StoredPost } from '../communityModel'
 import { canSeePost, commentView, postView } from '../communityShapes'
 import { fail, ok } from '../envelope'
 import { imageKindOf } from '../journal/imageSignature'
+import { intParam } from '../records/range'
 import { requireUser } from '../requireUser'
 import type { State } from '../state'
 import { communityMessages } from '../communityMessages'
 
+const PAGE_MAX = 10_000
 const POST_MAX = 2000
 const COMMENT_MAX = 1000
 const IMAGES_MAX = 5
@@ -19,11 +21,7 @@ const KINDS = ['discussion', 'suggestion'] as const
 
 interface PostParams { postId: string }
 
-function pageOf(value: unknown): number | null {
-  if (value === undefined || value === '') return 1
-  const n = Number(value)
-  return Number.isInteger(n) && n >= 1 && n <= 10_000 ? n : null
-}
+const pageOf = (value: unknown, fallback = 1) => intParam(value, fallback, PAGE_MAX)
 
 function paged<T>(items: T[], page: number, size: number): { items: T[]; nextPage: number | null } {
   return { items: items.slice((page - 1) * size, page * size), nextPage: items.length > page * size ? page + 1 : null }

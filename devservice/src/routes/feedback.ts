@@ -1,10 +1,12 @@
 import type { FastifyPluginAsync } from 'fastify'
 import type { FeedbackMessage, StoredFeedback } from '../communityModel'
 import { fail, ok } from '../envelope'
+import { intParam } from '../records/range'
 import { requireUser } from '../requireUser'
 import type { State } from '../state'
 import { UPLOAD_PREFIX } from './uploads'
 
+const PAGE_MAX = 10_000
 const CONTENT_MIN = 10
 const CONTENT_MAX = 5000
 const IMAGES_MAX = 9
@@ -34,11 +36,7 @@ export function addFeedbackMessage(state: State, feedback: StoredFeedback, sende
   return message
 }
 
-function pageOf(value: unknown, fallback = 1): number | null {
-  if (value === undefined || value === '') return fallback
-  const n = Number(value)
-  return Number.isInteger(n) && n >= 1 && n <= 10_000 ? n : null
-}
+const pageOf = (value: unknown, fallback = 1) => intParam(value, fallback, PAGE_MAX)
 
 function messageText(value: unknown): string | null {
   if (typeof value !== 'string') return null

@@ -1,3 +1,5 @@
+import { FEEDBACK_STATUS_LABELS, type FeedbackStatus } from '@/features/community/feedback/feedbackApi'
+
 // The help centre's feedback form: what counts as valid content and how chosen files take the free slots.
 
 export const FEEDBACK_MIN = 10
@@ -14,13 +16,11 @@ export function takeIntoSlots<T>(chosen: readonly T[], held: number): { taken: T
   return { taken: chosen.slice(0, free), dropped: chosen.length > free }
 }
 
-export const FEEDBACK_STATUS: Record<string, { label: string; badge: string }> = {
-  pending: { label: '待处理', badge: 'warning' },
-  processing: { label: '处理中', badge: 'info' },
-  resolved: { label: '已解决', badge: 'success' },
-  closed: { label: '已关闭', badge: 'secondary' },
-}
+const BADGES: Record<FeedbackStatus, string> = { pending: 'warning', processing: 'info', resolved: 'success', closed: 'secondary' }
 
+/** A status's label and badge style; a status this page does not know shows itself. */
 export function feedbackStatusBadge(status: string): { label: string; badge: string } {
-  return Object.hasOwn(FEEDBACK_STATUS, status) ? FEEDBACK_STATUS[status]! : { label: status, badge: 'secondary' }
+  if (!Object.hasOwn(BADGES, status)) return { label: status, badge: 'secondary' }
+  const known = status as FeedbackStatus
+  return { label: FEEDBACK_STATUS_LABELS[known], badge: BADGES[known] }
 }
