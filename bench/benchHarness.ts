@@ -36,11 +36,15 @@ export async function post<T = unknown>(path: string, body: unknown, token?: str
 }
 
 export async function freshAccount(label: string): Promise<string> {
+  return (await freshAccountWithEmail(label)).token
+}
+
+export async function freshAccountWithEmail(label: string): Promise<{ token: string; email: string }> {
   const email = `${label}-${Date.now()}-${Math.random().toString(36).slice(2, 8)}@velquora.test`
   await post('/api/auth/send-login-code', { email })
   const mail = await (await fetch(`${SERVICE}/__dev/mail?to=${encodeURIComponent(email)}`)).json()
   const { data } = await post<{ token: string }>('/api/auth/login-with-code', { email, code: mail.data.latest.code })
-  return data.token
+  return { token: data.token, email }
 }
 
 export async function addRecords(token: string, records: readonly unknown[]): Promise<void> {
