@@ -4,7 +4,7 @@
 // Run (after `npx vite build --mode development`): npx tsx bench/timelineAll.bench.ts [--trace FILE]
 import { chromium, type Page } from '@playwright/test'
 import { median } from './median'
-import { addRecords, APP, ensure, freshAccount, freshAccountWithEmail, fullDay, post, SERVICE, timeToInteractive } from './benchHarness'
+import { addRecords, APP, ensure, freshAccount, freshAccountWithEmail, fullDay, post, SERVICE, signIn, timeToInteractive } from './benchHarness'
 
 const TOTAL = 20_000
 const DURATION = 40
@@ -53,12 +53,11 @@ try {
   await fillThreeYears(email)
 
   const home = await browser.newPage({ viewport: { width: 1280, height: 900 } })
-  await home.goto(`${APP}/app?token=${encodeURIComponent(anchorToken)}&source=ios`)
-  await home.waitForURL(`${APP}/app`)
+  await signIn(home, anchorToken)
   await timeToInteractive(home, ANCHOR_DAY, 300)
 
   const list = await browser.newPage({ viewport: { width: 1280, height: 900 } })
-  await list.goto(`${APP}/app?view=list&token=${encodeURIComponent(timelineToken)}&source=ios`)
+  await signIn(list, timelineToken, '/app?view=list')
   list.on('crash', () => console.error('the timeline page crashed'))
   list.on('pageerror', (e) => console.error('page error:', e.message))
   await list.waitForSelector('[data-period=all]')
