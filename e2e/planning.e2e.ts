@@ -226,3 +226,11 @@ test('inbox list: the status menu writes the chosen status and sub-tasks reorder
   await page.mouse.up()
   expect((await moved).postDataJSON()).toEqual({ sortOrder: 0 })
 })
+
+test('week board page: the editor\'s batch entry opens the board\'s own batch dialog', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'week-batch')
+  await handOff(page, token, '/week')
+  await page.locator('.week-day__add').first().click()
+  await page.getByRole('button', { name: '批量添加' }).click()
+  await expect(page.getByLabel('批量任务')).toBeVisible()
+})
