@@ -6,6 +6,8 @@ import type { Page } from '@playwright/test'
 export const SERVICE = 'http://127.0.0.1:3000'
 export const APP = 'http://localhost:4173'
 const BATCH = 100
+/** The quiet time before each measured load. */
+const SETTLE_MS = 1500
 
 async function up(url: string): Promise<boolean> {
   try {
@@ -36,11 +38,15 @@ export async function post<T = unknown>(path: string, body: unknown, token?: str
 }
 
 export async function freshAccount(label: string): Promise<string> {
+  return (await freshAccountWithEmail(label)).token
+}
+
+export async function freshAccountWithEmail(label: string): Promise<{ token: string; email: string }> {
   const email = `${label}-${Date.now()}-${Math.random().toString(36).slice(2, 8)}@velquora.test`
   await post('/api/auth/send-login-code', { email })
   const mail = await (await fetch(`${SERVICE}/__dev/mail?to=${encodeURIComponent(email)}`)).json()
   const { data } = await post<{ token: string }>('/api/auth/login-with-code', { email, code: mail.data.latest.code })
-  return data.token
+  return { token: data.token, email }
 }
 
 export async function addRecords(token: string, records: readonly unknown[]): Promise<void> {
@@ -73,10 +79,27 @@ const WAIT_INTERACTIVE = `(count) => new Promise((resolve) => {
   check()
 })`
 
+/**
+ * Signs the page in through the mobile hand-off. The token is stored asynchronously, so a navigation
+ * right after the hand-off can find no session: this waits until a fresh load of `path` is signed in.
+ */
+export async function signIn(page: Page, token: string, path = '/app'): Promise<void> {
+  for (let attempt = 0; attempt < 5; attempt++) {
+    await page.goto(`${APP}${path}${path.includes('?') ? '&' : '?'}token=${encodeURIComponent(token)}&source=ios`)
+    await page.waitForSelector('[data-testid=memo-input]')
+    await page.goto(`${APP}${path}`)
+    const signedIn = await page.waitForSelector('[data-testid=memo-input]', { timeout: 10_000 }).then(() => true, () => false)
+    if (signedIn) return
+  }
+  throw new Error('the hand-off did not leave a stored session')
+}
+
 /** Milliseconds from navigation start until the first loads are in, the day is drawn and the input takes focus. */
 export async function timeToInteractive(page: Page, date: string, expected: number): Promise<number> {
-  // Unloading the previous page would be charged to this navigation.
+  // Unloading the previous page would be charged to this navigation, and so would the work a full day
+  // leaves behind it: right after one, an empty day took twice as long as after a pause.
   await page.goto('about:blank')
+  await new Promise((resolve) => setTimeout(resolve, SETTLE_MS))
   await page.goto(`${APP}/app?date=${date}`)
   return page.evaluate(`(${WAIT_INTERACTIVE})(${expected})`) as Promise<number>
 }

@@ -2,7 +2,7 @@
 // on an empty day of the same account, in Debian's Chromium.
 // Run (after `npx vite build --mode development`): npx tsx bench/homePage.bench.ts [--trace FILE]
 import { chromium } from '@playwright/test'
-import { addRecords, APP, ensure, freshAccount, fullDay, SERVICE, timeToInteractive } from './benchHarness'
+import { addRecords, APP, ensure, freshAccount, fullDay, SERVICE, signIn, timeToInteractive } from './benchHarness'
 
 const RECORDS = 300
 const ROUNDS = 11
@@ -21,8 +21,7 @@ try {
   const token = await freshAccount('bench')
   await addRecords(token, fullDay(FULL_DAY, RECORDS))
   const page = await browser.newPage({ viewport: { width: 1280, height: 900 } })
-  await page.goto(`${APP}/app?token=${encodeURIComponent(token)}&source=ios`)
-  await page.waitForURL(`${APP}/app`)
+  await signIn(page, token)
   for (const [date, count] of [[FULL_DAY, RECORDS], [EMPTY_DAY, 0]] as const) await timeToInteractive(page, date, count)
 
   const figures = { full: [] as number[], empty: [] as number[] }

@@ -4,32 +4,27 @@
 // Run (after `npx vite build --mode development`): npx tsx bench/timelineAll.bench.ts [--trace FILE]
 import { chromium, type Page } from '@playwright/test'
 import { median } from './median'
-import { addRecords, APP, ensure, freshAccount, fullDay, SERVICE, timeToInteractive } from './benchHarness'
+import { addRecords, APP, ensure, freshAccount, freshAccountWithEmail, fullDay, post, SERVICE, signIn, timeToInteractive } from './benchHarness'
 
 const TOTAL = 20_000
-const PER_DAY = 19
+const DURATION = 40
 const ROUNDS = 11
 const ANCHOR_DAY = '2026-03-10'
 
 const traceAt = process.argv.indexOf('--trace')
 const tracePath = traceAt > 0 ? process.argv[traceAt + 1] : undefined
 
-/** 19 records of 40 minutes a day, hourly from 05:00 Beijing, from 1 January two years back. */
-function threeYears(): unknown[] {
+/**
+ * 20,000 records of 40 minutes, evenly spaced back from now to 1 January two years back, filled by the
+ * service's bulk route: sending them through the batch route took minutes.
+ */
+async function fillThreeYears(email: string): Promise<void> {
   const year = new Date(Date.now() + 8 * 3_600_000).getUTCFullYear()
-  const first = Date.parse(`${year - 2}-01-01T05:00:00+08:00`)
-  const records = Array.from({ length: TOTAL }, (_, i) => {
-    const start = first + Math.floor(i / PER_DAY) * 86_400_000 + (i % PER_DAY) * 3_600_000
-    return {
-      startTime: new Date(start).toISOString(),
-      endTime: new Date(start + 2_400_000).toISOString(),
-      content: `第 ${i + 1} 段：阅读与整理笔记`,
-      tags: ['学习'],
-      hierarchicalTags: [{ primary: '学习', secondary: '阅读', full: '学习/阅读' }],
-    }
-  })
-  if (Date.parse((records[TOTAL - 1] as { startTime: string }).startTime) > Date.now()) throw new Error('records would reach the future')
-  return records
+  const available = (Date.now() - Date.parse(`${year - 2}-01-01T00:00:00+08:00`)) / 60_000
+  const gapMinutes = Math.floor(available / TOTAL) - DURATION
+  if (gapMinutes < 0) throw new Error('the three years cannot hold the records')
+  const { data } = await post<{ created: number }>('/__dev/records/bulk', { email, count: TOTAL, durationMinutes: DURATION, gapMinutes, tags: ['学习/阅读'] })
+  if (data.created !== TOTAL) throw new Error(`only ${data.created} records were created`)
 }
 
 // Runs in the page; kept as text (see homePage.bench.ts). Clicks a period and waits for its first screen.
@@ -54,16 +49,15 @@ const browser = await chromium.launch({ executablePath: process.env.CHROMIUM_PAT
 try {
   const anchorToken = await freshAccount('bench-home')
   await addRecords(anchorToken, fullDay(ANCHOR_DAY))
-  const timelineToken = await freshAccount('bench-timeline')
-  await addRecords(timelineToken, threeYears())
+  const { token: timelineToken, email } = await freshAccountWithEmail('bench-timeline')
+  await fillThreeYears(email)
 
   const home = await browser.newPage({ viewport: { width: 1280, height: 900 } })
-  await home.goto(`${APP}/app?token=${encodeURIComponent(anchorToken)}&source=ios`)
-  await home.waitForURL(`${APP}/app`)
+  await signIn(home, anchorToken)
   await timeToInteractive(home, ANCHOR_DAY, 300)
 
   const list = await browser.newPage({ viewport: { width: 1280, height: 900 } })
-  await list.goto(`${APP}/app?view=list&token=${encodeURIComponent(timelineToken)}&source=ios`)
+  await signIn(list, timelineToken, '/app?view=list')
   list.on('crash', () => console.error('the timeline page crashed'))
   list.on('pageerror', (e) => console.error('page error:', e.message))
   await list.waitForSelector('[data-period=all]')

@@ -23,7 +23,7 @@ test('inbox: a quick entry assigned to tomorrow lands on tomorrow, 07:00 to 21:0
   await box.fill('买菜')
   await box.press('Enter')
   await box.blur()
-  const row = page.locator('.inbox-row', { hasText: '买菜' })
+  const row = page.getByTestId('task-list-item').filter({ hasText: '买菜' })
   await expect(row).toHaveCount(1)
 
   const saved = page.waitForRequest((r) => r.method() === 'PUT' && /\/api\/todos\/\d+$/.test(r.url()))
@@ -199,4 +199,38 @@ test('inbox: "设标签" keeps a todo that already has 10 tags selected', async 
   expect(await alerted).toBe('1 项未能设置标签，已保留选中项，请重试。')
   await expect(page.getByText('已选 1 项')).toBeVisible()
   await expect(page.locator(`[data-inbox-id="${full.id}"]`)).toHaveClass(/selected/)
+})
+
+test('inbox list: the status menu writes the chosen status and sub-tasks reorder by drag', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'inbox-rows')
+  const parent = await createTodo(request, token, { title: '旅行', taskDate: null, sortOrder: 0 })
+  const first = await createTodo(request, token, { title: '订票', taskDate: null, parentId: parent.id, level: 1, sortOrder: 0 })
+  const second = await createTodo(request, token, { title: '订酒店', taskDate: null, parentId: parent.id, level: 1, sortOrder: 1 })
+  await handOff(page, token, '/inbox')
+  const row = page.locator(`[data-inbox-id="${parent.id}"]`)
+  await expect(row).toBeVisible()
+
+  const started = putTo(page, parent.id)
+  await row.getByTestId('task-status').click()
+  await row.getByRole('menuitemradio', { name: '进行中' }).click()
+  expect((await started).postDataJSON()).toEqual({ status: 'in-progress' })
+  await expect(row.getByTestId('task-status')).toHaveText('当前状态：进行中')
+
+  const moved = page.waitForRequest((r) => r.method() === 'PUT' && r.url().endsWith(`/api/todos/${second.id}`))
+  const from = (await page.locator(`[data-inbox-id="${second.id}"] .task-row__handle`).boundingBox())!
+  const to = (await page.locator(`[data-inbox-id="${first.id}"]`).boundingBox())!
+  await page.mouse.move(from.x + from.width / 2, from.y + from.height / 2)
+  await page.mouse.down()
+  await page.mouse.move(from.x + 4, from.y - 6, { steps: 4 })
+  await page.mouse.move(to.x + 20, to.y + 2, { steps: 12 })
+  await page.mouse.up()
+  expect((await moved).postDataJSON()).toEqual({ sortOrder: 0 })
+})
+
+test('week board page: the editor\'s batch entry opens the board\'s own batch dialog', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'week-batch')
+  await handOff(page, token, '/week')
+  await page.locator('.week-day__add').first().click()
+  await page.getByRole('button', { name: '批量添加' }).click()
+  await expect(page.getByLabel('批量任务')).toBeVisible()
 })

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest'
 import type { Todo } from '@/features/todos/todoTypes'
-import { toggleDoneBody } from './statusWrites'
+import { statusBody, toggleDoneBody } from './statusWrites'
 
 const todo = (over: Partial<Todo>): Todo => ({ id: 1, title: 't', status: 'pending', ...over })
 
@@ -17,5 +17,13 @@ describe('status writes', () => {
 
   it('reopens a completed todo', () => {
     expect(toggleDoneBody(todo({ status: 'completed' }), '2026-12-19')).toEqual({ progress: 0, status: 'pending', completedAt: null })
+  })
+
+  it.each([
+    ['starting a pending todo', todo({}), 'in-progress', { status: 'in-progress' }],
+    ['cancelling a completed one clears its completion', todo({ status: 'completed', completedAt: 'x' }), 'cancelled', { status: 'cancelled', completedAt: null, progress: 0 }],
+    ['a sub-task names the day', todo({ parentId: 3 }), 'in-progress', { status: 'in-progress', viewDate: '2026-12-19' }],
+  ] as const)('status menu: %s', (_, t, status, body) => {
+    expect(statusBody(t, status, '2026-12-19')).toEqual(body)
   })
 })

@@ -1,5 +1,5 @@
 // Hosting the todo editor in a planning view: new todos through the sub-task drafts, edits as changed fields.
-import { ref } from 'vue'
+import { ref, type Ref } from 'vue'
 import { apiErrorText } from '@/core/api/apiError'
 import { changedFields } from '@/features/todos/editor/todoEditorForm'
 import { needsViewDate } from '@/features/todos/recurrence'
@@ -7,7 +7,19 @@ import { createTodoWithSubtasks } from '@/features/todos/subtaskDrafts'
 import type { Todo, TodoBody } from '@/features/todos/todoTypes'
 import type { TodosState } from '@/features/todos/useTodos'
 
-export function usePlanEditor(todos: TodosState, afterWrite: () => Promise<void> | void, failureText = '操作失败，请重试') {
+/** What the shared editor wrapper binds: the todo page builds the same shape over its own submit. */
+export interface PlanEditorState {
+  show: Ref<boolean>
+  editing: Ref<Todo | null>
+  day: Ref<string | null>
+  saving: Ref<boolean>
+  failure: Ref<string | null>
+  open: (todo: Todo | null, forDay?: string | null) => void
+  close: () => void
+  submit: (body: TodoBody) => Promise<void>
+}
+
+export function usePlanEditor(todos: TodosState, afterWrite: () => Promise<void> | void, failureText = '操作失败，请重试'): PlanEditorState & { afterBatch: () => Promise<void> } {
   const show = ref(false)
   const editing = ref<Todo | null>(null)
   const day = ref<string | null>(null)
@@ -43,5 +55,5 @@ export function usePlanEditor(todos: TodosState, afterWrite: () => Promise<void>
     }
   }
 
-  return { show, editing, day, saving, failure, open, submit }
+  return { show, editing, day, saving, failure, open, close: () => void (show.value = false), submit, afterBatch: async () => void (await afterWrite()) }
 }

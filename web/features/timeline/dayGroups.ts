@@ -60,12 +60,16 @@ function dayItems(sorted: readonly StoreRecord[], zone: string): DayItem[] {
   return items
 }
 
-export function buildDayGroups(
-  records: readonly StoreRecord[],
-  zone: string,
-  order: AxisOrder,
-  filter = '',
-): DayGroup[] {
+export interface DayBucket {
+  date: string
+  records: StoreRecord[]
+}
+
+/**
+ * The period's records by start date, days in the axis order. Cheap enough for years of records: the
+ * items of a day are built only for the days that are drawn (`dayGroup`).
+ */
+export function groupByDay(records: readonly StoreRecord[], zone: string, order: AxisOrder, filter = ''): DayBucket[] {
   const byDate = new Map<string, StoreRecord[]>()
   for (const record of records) {
     if (!matchesListFilter(record, filter)) continue
@@ -75,18 +79,28 @@ export function buildDayGroups(
     if (list) list.push(record)
     else byDate.set(date, [record])
   }
-  const groups = [...byDate.entries()].map(([date, list]) => {
-    const sorted = [...list].sort((a, b) => parseTimeValue(a.start_time) - parseTimeValue(b.start_time))
-    const items = dayItems(sorted, zone)
-    return {
-      date,
-      items: order === 'desc' ? items.reverse() : items,
-      count: sorted.length,
-      totalMinutes: sorted.reduce((sum, r) => sum + recordMinutes(r), 0),
-    }
-  })
-  groups.sort((a, b) => (a.date < b.date ? -1 : 1))
-  return order === 'desc' ? groups.reverse() : groups
+  const buckets = [...byDate.entries()].map(([date, list]) => ({ date, records: list }))
+  buckets.sort((a, b) => (a.date < b.date ? -1 : 1))
+  return order === 'desc' ? buckets.reverse() : buckets
+}
+
+export function dayGroup(bucket: DayBucket, zone: string, order: AxisOrder): DayGroup {
+  // Each start is read once, not at every comparison.
+  const sorted = bucket.records
+    .map((record) => ({ record, start: parseTimeValue(record.start_time) }))
+    .sort((a, b) => a.start - b.start)
+    .map((e) => e.record)
+  const items = dayItems(sorted, zone)
+  return {
+    date: bucket.date,
+    items: order === 'desc' ? items.reverse() : items,
+    count: sorted.length,
+    totalMinutes: sorted.reduce((sum, r) => sum + recordMinutes(r), 0),
+  }
+}
+
+export function buildDayGroups(records: readonly StoreRecord[], zone: string, order: AxisOrder, filter = ''): DayGroup[] {
+  return groupByDay(records, zone, order, filter).map((bucket) => dayGroup(bucket, zone, order))
 }
 
 /** "{count} 段 · {duration}". */

@@ -81,5 +81,6 @@ export default {
     loadFail: '记录加载失败',
     retry: '重试',
     untitled: '（无内容）',
+    edit: '编辑这条记录',
   },
 }

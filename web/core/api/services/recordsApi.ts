@@ -57,6 +57,14 @@ export const recordsApi = {
   createRecords: (body: RecordBody) => apiClient.post<ApiEnvelope>('/records/batch', body).then((r) => r.data),
   updateRecord: (id: number, changes: RecordBody) => apiClient.put<ApiEnvelope<ApiTimeRecord>>(`/records/${id}`, changes).then((r) => r.data),
   deleteRecord: (id: number) => apiClient.delete<ApiEnvelope>(`/records/${id}`).then((r) => r.data),
+  /** Record counts per day and the current streak; `streak: false` skips the streak. */
+  fetchDayCounts: (start: string, end: string, o: { today: string; tz: string; streak?: boolean }) =>
+    apiClient
+      .get<ApiEnvelope<{ days?: Record<string, number>; streak?: number }>>('/records/day-counts', {
+        params: { start, end, today: o.today, tz: o.tz, ...(o.streak === false ? { streak: '0' } : {}) },
+        timeout: 30_000,
+      })
+      .then((r) => r.data),
 
   /** Today is the user's today: their zone cuts the days. */
   getTodayRecords: () => {
