@@ -6,6 +6,7 @@ import { dropAnswerHook, faultHook } from './faults'
 import { hostGuard } from './hostGuard'
 import { requestLogHook } from './requestLog'
 import { accountRoutes } from './routes/account'
+import { activationRoutes } from './routes/activation'
 import { activityRoutes } from './routes/activity'
 import { assistantRoutes } from './routes/assistant'
 import { authRoutes } from './routes/auth'
@@ -18,6 +19,7 @@ import { inboxCategoriesRoutes } from './routes/inboxCategories'
 import { devRoutes } from './routes/dev'
 import { devBulkRecordsRoutes } from './routes/devBulkRecords'
 import { downloadsRoutes } from './routes/downloads'
+import { homeCheckinsRoutes } from './routes/homeCheckins'
 import { notificationsRoutes } from './routes/notifications'
 import { productEventsRoutes } from './routes/productEvents'
 import { recordQueriesRoutes } from './routes/recordQueries'
@@ -47,7 +49,7 @@ const API_GROUPS = [
   communityRoutes, activityRoutes, productEventsRoutes, recordsRoutes, recordQueriesRoutes, wechatRoutes,
   todosRoutes, todoScheduleRoutes, todoFocusRoutes, inboxCategoriesRoutes, assistantRoutes,
   dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes, sceneProfileRoutes,
-  calendarComparisonRoutes,
+  calendarComparisonRoutes, homeCheckinsRoutes, activationRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {
