@@ -5,7 +5,7 @@ const status: ActivationStatus = {
   eligible: true, stage: 'first_recorded_not_returned', effectiveDays: 1, remainingEffectiveDays: 2, todayMinutes: 75, totalMinutes: 75,
   latestRecord: { minutes: 20, category: '运动' },
 }
-const rec = (start: string, end: string, extra: object = {}) => ({ startTime: `2026-03-10T${start}:00+08:00`, endTime: `2026-03-10T${end}:00+08:00`, ...extra })
+const rec = (start: string, end: string, extra: object = {}) => ({ start_time: `2026-03-10T${start}:00+08:00`, end_time: `2026-03-10T${end}:00+08:00`, ...extra })
 
 describe('activation journey texts', () => {
   it.each([[0, '0分钟'], [59, '59分钟'], [60, '1小时'], [75, '1小时15分钟'], [125, '2小时5分钟']])('%i minutes read %s', (m, text) => {

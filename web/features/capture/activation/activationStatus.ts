@@ -41,9 +41,10 @@ export function formatJourneyMinutes(minutes: number): string {
   return m % 60 ? `${h}小时${m % 60}分钟` : `${h}小时`
 }
 
+/** A saved record as the record store holds it. */
 export interface SavedRecord {
-  startTime: string
-  endTime: string
+  start_time: string
+  end_time: string
   tags?: string[]
   hierarchicalTags?: Array<{ primary: string; full?: string }>
 }
@@ -55,7 +56,7 @@ export interface SaveConfirmation {
 }
 
 function recordMinutes(r: SavedRecord): number {
-  const ms = Date.parse(r.endTime) - Date.parse(r.startTime)
+  const ms = Date.parse(r.end_time) - Date.parse(r.start_time)
   return Number.isFinite(ms) && ms > 0 ? Math.round(ms / 60_000) : 0
 }
 
