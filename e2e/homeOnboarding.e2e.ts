@@ -4,7 +4,7 @@ import { freshAccountSession } from './support/devService'
 const editor = (page: import('@playwright/test').Page) => page.getByTestId('home-page').getByRole('textbox').first()
 
 test('a new account gets the scene dialog once, then the welcome card, whose start focuses the editor', async ({ page, request }) => {
-  const { token } = await freshAccountSession(request, 'onboard')
+  const { token } = await freshAccountSession(request, 'onboard', { onboarding: true })
   await page.goto(`/app?token=${encodeURIComponent(token)}&source=ios`)
   const scene = page.getByRole('dialog', { name: '你想怎样记录时间？' })
   await expect(scene).toBeVisible()
@@ -22,7 +22,7 @@ test('a new account gets the scene dialog once, then the welcome card, whose sta
 })
 
 test('/app?guide=record lands on /app with the editor focused and no card', async ({ page, request }) => {
-  const { token } = await freshAccountSession(request, 'onboard')
+  const { token } = await freshAccountSession(request, 'onboard', { onboarding: true })
   await page.goto(`/app?token=${encodeURIComponent(token)}&source=ios`)
   await expect(page.getByRole('dialog', { name: '你想怎样记录时间？' })).toBeVisible()
   await page.goto('/app?guide=record')
