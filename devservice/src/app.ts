@@ -20,6 +20,8 @@ import { devRoutes } from './routes/dev'
 import { devBulkRecordsRoutes } from './routes/devBulkRecords'
 import { downloadsRoutes } from './routes/downloads'
 import { homeCheckinsRoutes } from './routes/homeCheckins'
+import { downloadCounterRoutes } from './routes/downloadCounter'
+import { feedbackAttachmentsDevRoutes, feedbackAttachmentsRoutes } from './routes/feedbackAttachments'
 import { notificationsRoutes } from './routes/notifications'
 import { productEventsRoutes } from './routes/productEvents'
 import { recordQueriesRoutes } from './routes/recordQueries'
@@ -34,6 +36,12 @@ import { uploadFilesRoutes, uploadRoutes } from './routes/uploads'
 import { usersRoutes } from './routes/users'
 import { sceneProfileRoutes } from './routes/sceneProfile'
 import { wechatDevPage, wechatRoutes } from './routes/wechat'
+import { accountSettingsRoutes } from './routes/accountSettings'
+import { communityDevRoutes, communityPostsRoutes } from './routes/communityPosts'
+import { feedbackDevRoutes, feedbackRoutes } from './routes/feedback'
+import { personalTokensRoutes } from './routes/personalTokens'
+import { serviceAccountDevRoutes, serviceAccountRoutes } from './routes/serviceAccount'
+import { summaryPrefsPreviewRoutes } from './routes/summaryPrefsPreview'
 import type { State } from './state'
 
 export interface AppOptions {
@@ -45,11 +53,40 @@ export interface AppOptions {
 }
 
 const API_GROUPS = [
-  authRoutes, registrationRoutes, accountRoutes, captchaRoutes, usersRoutes, notificationsRoutes,
-  communityRoutes, activityRoutes, productEventsRoutes, recordsRoutes, recordQueriesRoutes, wechatRoutes,
-  todosRoutes, todoScheduleRoutes, todoFocusRoutes, inboxCategoriesRoutes, assistantRoutes,
-  dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes, sceneProfileRoutes,
-  calendarComparisonRoutes, homeCheckinsRoutes, activationRoutes,
+  authRoutes,
+  registrationRoutes,
+  accountRoutes,
+  captchaRoutes,
+  usersRoutes,
+  notificationsRoutes,
+  communityRoutes,
+  activityRoutes,
+  productEventsRoutes,
+  recordsRoutes,
+  recordQueriesRoutes,
+  wechatRoutes,
+  todosRoutes,
+  todoScheduleRoutes,
+  todoFocusRoutes,
+  inboxCategoriesRoutes,
+  assistantRoutes,
+  dailyReviewsRoutes,
+  dayThemesRoutes,
+  reviewTemplatesRoutes,
+  reviewAiRoutes,
+  uploadRoutes,
+  sceneProfileRoutes,
+  calendarComparisonRoutes,
+  homeCheckinsRoutes,
+  activationRoutes,
+  downloadCounterRoutes,
+  feedbackAttachmentsRoutes,
+  accountSettingsRoutes,
+  personalTokensRoutes,
+  serviceAccountRoutes,
+  summaryPrefsPreviewRoutes,
+  feedbackRoutes,
+  communityPostsRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {
@@ -74,7 +111,9 @@ export function buildApp(state: State, options: AppOptions = {}): FastifyInstanc
   if (options.devControls ?? true) {
     app.register(devRoutes, { state })
     app.register(devBulkRecordsRoutes, { state })
+    app.register(feedbackAttachmentsDevRoutes, { state })
     app.register(wechatDevPage, { state })
+    for (const controls of [serviceAccountDevRoutes, feedbackDevRoutes, communityDevRoutes]) app.register(controls, { state })
   }
   return app
 }

@@ -1,4 +1,5 @@
 import type { FastifyReply, FastifyRequest } from 'fastify'
+import { agentAccess } from './agentAccess'
 import { fail } from './envelope'
 import type { State, User } from './state'
 
@@ -18,7 +19,12 @@ export function bearerToken(req: FastifyRequest): string | null {
 export function requireUser(state: State) {
   return async (req: FastifyRequest, reply: FastifyReply) => {
     const token = bearerToken(req)
-    const user = token ? state.userByToken(token) : undefined
+    let user = token ? state.userByToken(token) : undefined
+    if (!user && token) {
+      const agent = agentAccess(state, req, token)
+      if (agent && 'limited' in agent) return reply.send(fail(reply, 429, '请求太频繁，请稍后再试'))
+      user = agent?.user
+    }
     if (!user) return reply.send(fail(reply, 401, token ? '登录已过期，请重新登录' : '请先登录'))
     req.user = user
   }

@@ -26,6 +26,14 @@ describe('GET /records', () => {
     expect(ids(res)).toEqual(expected)
   })
 
+  it('reads date=D as that day on the Beijing clock, whatever the account zone', async () => {
+    const t = makeApp()
+    t.state.users.get(1)!.settings.timezone = 'America/New_York'
+    const res = await t.call('GET', '/api/records?date=2025-03-11', { token: t.demoToken })
+    expect(ids(res)).toEqual([4, 3, 2, 1])
+    expect((await t.call('GET', '/api/records?date=2025-3-11', { token: t.demoToken })).status).toBe(400)
+  })
+
   it('falls back to the account zone when the settings say auto', async () => {
     const t = makeApp()
     Object.assign(t.state.users.get(1)!, { timezone: 'America/New_York', settings: { timezone: 'auto' } })

@@ -8,12 +8,16 @@ import { toWire, wireOf } from '../records/wire'
 import { requireUser } from '../requireUser'
 import type { State, TimeRecord } from '../state'
 import { userZone } from '../userZone'
+import { isDate } from '../zoneTime'
 
 export const PAGE_LIMIT_MAX = 500
 const BATCH_MAX = 100
 const OVERLAP = '该时间段与已有记录重叠，请调整时间'
 
-interface ListQuery { startDate?: string; endDate?: string; limit?: string; page?: string }
+interface ListQuery { startDate?: string; endDate?: string; date?: string; limit?: string; page?: string }
+
+// Agents name a day on the Beijing clock, whatever the account's own zone.
+const AGENT_DAY_ZONE = 'Asia/Shanghai'
 
 /** The user's time records: paged list, create, batch create, update, delete. */
 export const recordsRoutes: FastifyPluginAsync<{ state: State }> = async (app, { state }) => {
@@ -37,9 +41,11 @@ export const recordsRoutes: FastifyPluginAsync<{ state: State }> = async (app, {
   }
 
   app.get<{ Querystring: ListQuery }>('/records', async (req, reply) => {
-    const zone = userZone(req.user)
-    const from = rangeBound(req.query.startDate, zone, 'start')
-    const to = rangeBound(req.query.endDate, zone, 'end')
+    const { date } = req.query
+    if (date !== undefined && !isDate(date)) return fail(reply, 400, 'date 应为 YYYY-MM-DD')
+    const zone = date === undefined ? userZone(req.user) : AGENT_DAY_ZONE
+    const from = rangeBound(date ?? req.query.startDate, zone, 'start')
+    const to = rangeBound(date ?? req.query.endDate, zone, 'end')
     if ('message' in from) return fail(reply, 400, from.message)
     if ('message' in to) return fail(reply, 400, to.message)
     if (from.ms !== null && to.ms !== null && from.ms > to.ms) return fail(reply, 400, '开始日期不能晚于结束日期')
