@@ -7,6 +7,7 @@ import { entryPageCsp } from './web/build/contentSecurityPolicy'
 import { downloadFolder } from './web/build/downloadFolder'
 import { iconSubset } from './web/build/iconSubset'
 import { publicSite, publicSiteSettings } from './web/build/publicSite'
+import { siteQrCode } from './web/build/siteQrCode'
 import { productOriginOf } from './web/core/api/apiEnvironment'
 
 const webRoot = fileURLToPath(new URL('./web', import.meta.url))
@@ -75,6 +76,7 @@ export default defineConfig({
       iosListingUrl: process.env.VITE_IOS_APP_STORE_URL,
     })),
     publicSite(webRoot, () => publicSiteSettings(process.env)),
+    siteQrCode(() => productOriginOf(process.env.VITE_PRODUCT_ORIGIN)),
     entryPageCsp(),
   ],
   resolve: {

@@ -84,9 +84,11 @@ test('an overlap the page holds is refused before any request; one only the serv
 })
 
 test('a save the service fails keeps the typed text, also across a reload', async ({ page, request }) => {
-  await openHome(page, (await freshAccountSession(request, 'capture')).token)
+  const { token } = await freshAccountSession(request, 'capture')
+  await openHome(page, token)
+  // Scoped to this account, so another worker's save cannot use it up.
   const fault = await request.post(`${SERVICE}/__dev/faults`, {
-    data: { method: 'POST', path: '/records/batch', status: 500, body: { success: false, message: '服务暂时不可用' }, times: 1 },
+    data: { method: 'POST', path: '/records/batch', status: 500, body: { success: false, message: '服务暂时不可用' }, times: 1, token },
   })
   expect(fault.ok()).toBe(true)
 

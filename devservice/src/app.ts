@@ -6,6 +6,7 @@ import { dropAnswerHook, faultHook } from './faults'
 import { hostGuard } from './hostGuard'
 import { requestLogHook } from './requestLog'
 import { accountRoutes } from './routes/account'
+import { activationRoutes } from './routes/activation'
 import { activityRoutes } from './routes/activity'
 import { assistantRoutes } from './routes/assistant'
 import { authRoutes } from './routes/auth'
@@ -18,6 +19,7 @@ import { inboxCategoriesRoutes } from './routes/inboxCategories'
 import { devRoutes } from './routes/dev'
 import { devBulkRecordsRoutes } from './routes/devBulkRecords'
 import { downloadsRoutes } from './routes/downloads'
+import { homeCheckinsRoutes } from './routes/homeCheckins'
 import { downloadCounterRoutes } from './routes/downloadCounter'
 import { feedbackAttachmentsDevRoutes, feedbackAttachmentsRoutes } from './routes/feedbackAttachments'
 import { notificationsRoutes } from './routes/notifications'
@@ -51,12 +53,40 @@ export interface AppOptions {
 }
 
 const API_GROUPS = [
-  authRoutes, registrationRoutes, accountRoutes, captchaRoutes, usersRoutes, notificationsRoutes,
-  communityRoutes, activityRoutes, productEventsRoutes, recordsRoutes, recordQueriesRoutes, wechatRoutes,
-  todosRoutes, todoScheduleRoutes, todoFocusRoutes, inboxCategoriesRoutes, assistantRoutes,
-  dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes, sceneProfileRoutes,
-  calendarComparisonRoutes, downloadCounterRoutes, feedbackAttachmentsRoutes,
-  accountSettingsRoutes, personalTokensRoutes, serviceAccountRoutes, summaryPrefsPreviewRoutes, feedbackRoutes, communityPostsRoutes,
+  authRoutes,
+  registrationRoutes,
+  accountRoutes,
+  captchaRoutes,
+  usersRoutes,
+  notificationsRoutes,
+  communityRoutes,
+  activityRoutes,
+  productEventsRoutes,
+  recordsRoutes,
+  recordQueriesRoutes,
+  wechatRoutes,
+  todosRoutes,
+  todoScheduleRoutes,
+  todoFocusRoutes,
+  inboxCategoriesRoutes,
+  assistantRoutes,
+  dailyReviewsRoutes,
+  dayThemesRoutes,
+  reviewTemplatesRoutes,
+  reviewAiRoutes,
+  uploadRoutes,
+  sceneProfileRoutes,
+  calendarComparisonRoutes,
+  homeCheckinsRoutes,
+  activationRoutes,
+  downloadCounterRoutes,
+  feedbackAttachmentsRoutes,
+  accountSettingsRoutes,
+  personalTokensRoutes,
+  serviceAccountRoutes,
+  summaryPrefsPreviewRoutes,
+  feedbackRoutes,
+  communityPostsRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {

@@ -53,6 +53,10 @@ export class State {
   faults: Fault[] = []
   /** Answers that replace a shipped file of /download/ (by file name), set through /__dev/downloads. */
   downloadOverrides = new Map<string, { status: number; body: unknown }>()
+  /** Wake check-ins for participation figures, by `${userId}:${day}`: only the day, zone and kind. */
+  homeCheckins = new Map<string, { userId: number; day: string; timezone: string; meaning: 'wake' | 'checkin'; recordedAt: string }>()
+  /** Users who opened their first time mirror. */
+  mirrorViewed = new Set<number>()
   /** Client downloads counted by the public counter, by `${platform}@${version}`. */
   downloadCounts = new Map<string, number>()
   /** Test switches that make feedback attachments answer as an SVG or a redirect. */

@@ -57,15 +57,29 @@ export async function mailedCode(request: APIRequestContext, to: string): Promis
   return code!
 }
 
-/** A brand-new account made by an e-mail code sign-in: the service is shared by every test worker. */
-export async function freshAccountSession(request: APIRequestContext, label: string): Promise<Session> {
+/**
+ * A brand-new account made by an e-mail code sign-in: the service is shared by every test worker. Unless
+ * asked to keep it, the account has answered its onboarding (skipped the usage scenes, closed the welcome
+ * card) the way a user does, so the home page opens without those dialogs.
+ */
+export async function freshAccountSession(request: APIRequestContext, label: string, options: { onboarding?: boolean } = {}): Promise<Session> {
   const email = freshEmail(label)
   expect((await request.post(`${SERVICE}/api/auth/send-login-code`, { data: { email } })).ok()).toBe(true)
   const code = await mailedCode(request, email)
   const login = await request.post(`${SERVICE}/api/auth/login-with-code`, { data: { email, code } })
   expect(login.ok()).toBe(true)
   const body = await login.json()
-  return { token: body.data.token, nickname: body.data.user.nickname }
+  const session = { token: body.data.token, nickname: body.data.user.nickname }
+  if (!options.onboarding) await settleOnboarding(request, session.token)
+  return session
+}
+
+async function settleOnboarding(request: APIRequestContext, token: string): Promise<void> {
+  const headers = { Authorization: `Bearer ${token}` }
+  const scene = await request.put(`${SERVICE}/api/users/scene-profile`, { headers, data: { choice: 'skipped', scenes: [], tags: [], revision: 0 } })
+  expect(scene.ok()).toBe(true)
+  const card = await request.put(`${SERVICE}/api/auth/profile`, { headers, data: { settings: { onboardingCompleted: true } } })
+  expect(card.ok()).toBe(true)
 }
 
 /** Each fault is used up by one request unless it says otherwise. */
