@@ -70,6 +70,8 @@ test.describe('settings page', () => {
   test('the service-account code binds after a scan, then polling stops', async ({ page, request }) => {
     await page.clock.install()
     const token = await openSettings(page, request, 'stg-mp')
+    // Paused, the countdown moves only as the test runs the clock, however loaded the machine is.
+    await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1000))
     await page.getByRole('button', { name: '生成绑定二维码' }).click()
     await expect(page.getByTestId('qrcode-countdown')).toHaveText('二维码有效期：10分0秒')
     await page.clock.runFor(3000)
