@@ -71,7 +71,7 @@ const scenes: Record<string, (dark: boolean) => string[]> = {
     blob('rgba(255, 120, 160, 0.25)', 40, 30, 55, 30), motes(16, 'rgba(255, 210, 225, 0.7)'), grain(), vignette(),
   ],
   cyberpunk: () => [
-    base('linear-gradient(180deg, #12082b, #2e0f57 55%, #1a0b35)'), stars(50), orb('#ffb86b', 'rgba(255, 95, 183, 0.7)', 42, 30, 24),
+    base('linear-gradient(180deg, #12082b, #2e0f57 55%, #1a0b35)'), stars(50), orb('#ffb86b', 'rgba(255, 95, 183, 0.7)', 42, 44, 24),
     floorGrid(), perspectiveGrid('rgba(255, 110, 210, 0.55)'), horizonGlow('rgba(255, 90, 190, 0.55)'), grain(), vignette(),
   ],
   dusk: () => [
