@@ -105,7 +105,7 @@ describe('the focus dialog', () => {
     modal.unmount()
   })
 
-  it('starts a capture for its own account only, and not while a restore waits', async () => {
+  it('starts a capture for its own account only, and not over a running session', async () => {
     const modal = mountFor(7)
     const focus = useFocusStore()
     expect(dispatchFocusCapture({ id: 3, title: '写周报' }, 8)).toBe(false)
