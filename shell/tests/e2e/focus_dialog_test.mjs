@@ -70,8 +70,11 @@ test('a focus session is continued, paused and ended over two scenes in the real
   await sleep(1500)
   await shot(main.id, '4-aurora-paused')
   await clickAt(main.id, SCENE_BUTTON)
-  await sleep(1000)
+  await sleep(2000)
   await shot(main.id, '5-drawer')
+  // Choosing a scene sends nothing to watch for; a second press of the same tile changes nothing.
+  await clickAt(main.id, PAPER_TILE)
+  await sleep(800)
   await clickAt(main.id, PAPER_TILE)
   await run('xdotool', ['key', 'Escape'])
   await sleep(1000)
