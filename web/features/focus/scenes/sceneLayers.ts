@@ -128,7 +128,7 @@ export function auroraRibbons(): string {
   const colors = ['rgba(120, 255, 190, 0.55)', 'rgba(90, 200, 255, 0.4)', 'rgba(190, 130, 255, 0.35)']
   const ribbons = colors.map((color, i) => {
     const y = 22 + i * 9
-    return `<path class="fs-ribbon" style="animation-delay:-${n(i * 3.3)}s" d="M-10 ${y} C 20 ${y - 14}, 45 ${y + 12}, 70 ${y - 6} S 105 ${y - 10}, 115 ${y}" stroke="${color}" stroke-width="${7 - i}" fill="none" filter="url(#${AURORA_FILTER_ID})"/>`
+    return `<path class="fs-ribbon" d="M-10 ${y} C 20 ${y - 14}, 45 ${y + 12}, 70 ${y - 6} S 105 ${y - 10}, 115 ${y}" stroke="${color}" stroke-width="${7 - i}" fill="none" filter="url(#${AURORA_FILTER_ID})"/>`
   })
   return layer(
     'aurora',
