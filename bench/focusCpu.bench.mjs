@@ -18,7 +18,8 @@ if (!testShell || !productShell) {
 }
 const IDLE_S = Number(idleArg ?? 60)
 const SCENE_S = Number(sceneArg ?? 30)
-const SCENES = (scenesArg ?? 'paper,mist,sakura,dune,default,ocean,deep,aurora,forest,golden,rose,cyberpunk,dusk,rain').split(',')
+// "-" measures no scene.
+const SCENES = (scenesArg ?? 'paper,mist,sakura,dune,default,ocean,deep,aurora,forest,golden,rose,cyberpunk,dusk,rain').split(',').filter((s) => s && s !== '-')
 const SETTLE_MS = 4000
 const TICKS = 100 // USER_HZ on Linux
 
@@ -72,11 +73,17 @@ async function seed(scene) {
   await seeding.stop()
 }
 
-/** The product again on the same home (still signed in), the stored session continued minimised. */
-async function continued() {
+/** The product again on the same home, still signed in, once its home page has loaded. */
+async function relaunched() {
   const app = launch(productShell, { home })
   const main = await waitFor('the main window', () => windowNamed(app.child.pid, '溪笺Velquora').then((w) => w?.mapped && w), 30000)
   await sleep(6000) // the home page and the restore prompt load on demand
+  return { app, main }
+}
+
+/** The stored session continued from the restore prompt: it runs minimised. */
+async function continued() {
+  const { app, main } = await relaunched()
   await clickAt(main.id, RESTORE_CONTINUE)
   await sleep(1000)
   return { app, main }
@@ -86,9 +93,12 @@ const per = (v) => `${(v * 1000).toFixed(1)} ms/s`
 try {
   const first = launch(productShell, { home })
   await signInByMail(first)
-  await sleep(SETTLE_MS)
-  const none = await measure(first, IDLE_S)
   await first.stop()
+  // The anchor starts the way the other phases do: a fresh start of the signed-in app.
+  const idle = await relaunched()
+  await sleep(SETTLE_MS)
+  const none = await measure(idle.app, IDLE_S)
+  await idle.app.stop()
   console.log(`no session: ${per(none)} of web-process CPU`)
 
   await seed('paper')

@@ -46,7 +46,11 @@ test('a focus session is continued, paused and ended over two scenes in the real
   t.after(() => {
     service.stop()
     harness.close()
-    rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 })
+    // WebKit's helpers may still be writing their caches; a folder left in the temp dir fails nothing, and a
+    // throwing hook would leave the app running until the time-out.
+    try {
+      rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 })
+    } catch {}
   })
   await service.ready()
 
