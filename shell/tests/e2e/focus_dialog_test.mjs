@@ -50,7 +50,9 @@ test('a focus session is continued, paused and ended over two scenes in the real
     // throwing hook would leave the app running until the time-out.
     try {
       rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 })
-    } catch {}
+    } catch {
+      // left behind
+    }
   })
   await service.ready()
 

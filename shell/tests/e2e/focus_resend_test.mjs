@@ -30,7 +30,9 @@ test('a kept focus record is sent once after sign-in in the real app', { timeout
     // throwing hook would leave the app running until the time-out.
     try {
       rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 })
-    } catch {}
+    } catch {
+      // left behind
+    }
   })
   await service.ready()
 
