@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws Nimbo, the entry assistant's mascot: a small white cloud with two eyes and a smile on a soft
-teal disc, written to web/public/nimbo-v1.png at twice its 40 px display size.
+teal disc, written to web/public/nimbo-v1.png at twice its 40 px display size, and to nimbo-320.png for the
+focus summary card, which shows it at 84 px.
 Standard library only; run `python3 icons/draw_nimbo.py` after changing the drawing.
 """
 import math
@@ -9,8 +10,8 @@ import os
 from draw_icons import coverage, png
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "web", "public", "nimbo-v1.png")
-SIZE = 80
+PUBLIC = os.path.join(HERE, "..", "web", "public")
+OUTPUTS = (("nimbo-v1.png", 80), ("nimbo-320.png", 320))
 
 DISC = (94, 196, 186)
 CLOUD = (255, 255, 255)
@@ -42,8 +43,9 @@ def pixel(px, py, size):
 
 
 def main():
-    with open(OUT, "wb") as f:
-        f.write(png(SIZE, pixel))
+    for name, size in OUTPUTS:
+        with open(os.path.join(PUBLIC, name), "wb") as f:
+            f.write(png(size, pixel))
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@ import { appI18n } from './i18n/appI18n'
 import { createAppRouter } from './router/appRouter'
 import { useAuthStore } from './stores/auth'
 import type { User } from './session/user'
+import FocusTimerModal from '@/features/focus/FocusTimerModal.vue'
 
 // The pages themselves are not what the root decides: a stand-in for every view keeps each
 // navigation within a few flushes, however slowly a loaded machine would compile the real ones.
@@ -191,7 +192,7 @@ describe('what the root renders', () => {
 
   it('mounts the assistant and focus timer for a signed-in user, but not the assistant on admin pages', async () => {
     const onTodo = await mountAt('/todo')
-    expect([onTodo.wrapper.find('.bv-assistant').exists(), onTodo.wrapper.find('[data-stand-in="FocusTimerModal"]').exists()])
+    expect([onTodo.wrapper.find('.bv-assistant').exists(), onTodo.wrapper.findComponent(FocusTimerModal).exists()])
       .toEqual([true, true])
     const onAdmin = await mountAt('/admin/dashboard')
     expect(onAdmin.wrapper.find('.bv-assistant').exists()).toBe(false)

@@ -26,7 +26,13 @@ test('a kept focus record is sent once after sign-in in the real app', { timeout
   t.after(() => {
     service.stop()
     harness.close()
-    rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 })
+    // WebKit's helpers may still be writing their caches; a folder left in the temp dir fails nothing, and a
+    // throwing hook would leave the app running until the time-out.
+    try {
+      rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 })
+    } catch {
+      // left behind
+    }
   })
   await service.ready()
 
