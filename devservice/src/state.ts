@@ -3,6 +3,7 @@ import { RecordTable } from './records/recordTable'
 import { digest, newToken } from './secrets'
 import { seed } from './seed'
 import type { StoredBlock, StoredTodo } from './todos/todoRecord'
+import type { StoredWeeklyJournal } from './journal/weeklyJournal'
 
 export type { Role, User, HierarchicalTag, TimeRecord, Announcement, MailKind, Mail, LoggedRequest, Fault, ActivityEntry, ProductEvent, DailyReview, DayTheme, ReviewTemplate, StoredUpload } from './model'
 
@@ -67,6 +68,8 @@ export class State {
   reviewTemplates = new Map<number, ReviewTemplate>()
   /** By served path, e.g. `/uploads/images/…`. */
   uploads = new Map<string, StoredUpload>()
+  // Weekly journals: by `${userId}:${weekStart}`.
+  weeklyJournals = new Map<string, StoredWeeklyJournal>()
   private ids: Record<IdKind, number> = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1 }
 
   constructor(options: StateOptions = {}) {
