@@ -75,8 +75,8 @@ export const UnifiedExporter = {
     let content: string
     try {
       content = wordDocument(data)
-    } catch {
-      throw new Error('Word导出失败，请重试')
+    } catch (e) {
+      throw new Error('Word导出失败，请重试', { cause: e })
     }
     downloadFile(content, name ?? wordName(data), WORD_TYPE)
   },
@@ -90,7 +90,7 @@ export const UnifiedExporter = {
       printReport(data)
     } catch (e) {
       if (e instanceof Error && e.message.startsWith('无法打开')) throw e
-      throw new Error(PDF_FAILED)
+      throw new Error(PDF_FAILED, { cause: e })
     }
   },
   async exportUnifiedJSON(data: ExportData, name?: string): Promise<void> {

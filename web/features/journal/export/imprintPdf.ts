@@ -120,7 +120,7 @@ export async function convertImprintHTMLToPDF(html: string, { jsPDF, html2canvas
     return pdf.output('blob')
   } catch (e) {
     console.error('Imprint PDF failed:', e instanceof Error ? e.message : e)
-    throw new Error(PDF_FAILED)
+    throw new Error(PDF_FAILED, { cause: e })
   } finally {
     container.remove()
     for (const s of styles) s.remove()
