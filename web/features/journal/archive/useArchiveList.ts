@@ -55,7 +55,7 @@ export function useArchiveList(today: () => string = () => todayInZone()) {
       if (mine === ticket) NotificationManager.showError('加载复盘笔记失败')
       throw e
     }
-    setTimeout(() => void loadOlder(mine, addDays(start.slice(0, 8) + '01', -1)), SUMMARY_DELAY_MS)
+    setTimeout(() => void loadOlder(mine, addDays(start, -1)), SUMMARY_DELAY_MS)
   }
 
   async function loadOlder(mine: number, end: string): Promise<void> {

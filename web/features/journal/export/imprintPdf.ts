@@ -83,17 +83,14 @@ export async function convertImprintHTMLToPDF(html: string, { jsPDF, html2canvas
 
     const { boxes, forced, bottom } = layoutOf(root)
     const pages = pageCuts(boxes, forced, bottom, pageHeightFor(width))
-    const rect = root.getBoundingClientRect()
-    const left = rect.left + window.scrollX
-    const top = rect.top + window.scrollY
     const pdf = new jsPDF({ orientation: 'portrait', unit: 'mm', format: 'a4', compress: true })
     pdf.setProperties({ title: '溪笺印记', subject: '溪笺印记导出', author: 'Velquora', creator: 'Velquora' })
     let first = true
     for (const band of planBands(pages, SCALE, MAX_BAND_PX)) {
       const canvas = await html2canvas(root, {
         scale: SCALE, useCORS: true, allowTaint: false, backgroundColor: '#ffffff', logging: false, imageTimeout: 30_000,
-        x: left, y: top + band.start, width, height: band.end - band.start, scrollX: 0, scrollY: 0,
-        windowWidth: document.documentElement.clientWidth, windowHeight: document.documentElement.clientHeight,
+        // x and y are offsets within the rendered element.
+        x: 0, y: band.start, width, height: band.end - band.start,
       })
       if (!canvas.width || !canvas.height) throw new ImprintPdfError('印记导出画布为空')
       for (const index of band.pages) {
