@@ -8,8 +8,8 @@ import { MARGIN_X_MM, pageCuts, pageHeightFor, planBands, stripPlacement, type B
 export const PDF_FAILED = 'PDF导出失败，请重试'
 const WIDTH_PX = 658
 const SCALE = 1.6
-// Chromium's limit is 32,767 px a side; WebKit's is lower by area.
-const MAX_BAND_PX = 16_000
+// Chromium draws nothing on a canvas over 32,767 px a side (WebKit limits the area, far above this band).
+const MAX_BAND_PX = 30_000
 const BOX_SELECTOR = 'h1, h2, h3, h4, h5, h6, p, blockquote, img, table, .bv-imprint-record, .bv-imprint-footer, .bv-imprint-masthead'
 
 export interface PdfLibraries {
@@ -32,7 +32,11 @@ async function settle(root: HTMLElement): Promise<void> {
   await frame()
 }
 
-function layoutOf(root: HTMLElement): { boxes: Box[]; forced: number[]; bottom: number } {
+interface Block extends Box {
+  el: Element
+}
+
+function layoutOf(root: HTMLElement): { boxes: Box[]; forced: number[]; bottom: number; blocks: Block[] } {
   const top = root.getBoundingClientRect().top
   const rel = (el: Element) => {
     const r = el.getBoundingClientRect()
@@ -40,7 +44,8 @@ function layoutOf(root: HTMLElement): { boxes: Box[]; forced: number[]; bottom: 
   }
   const boxes = [...root.querySelectorAll(BOX_SELECTOR)].map(rel)
   const forced = [...root.querySelectorAll('.bv-imprint-page-break, .bv-imprint-cover + *')].map((el) => rel(el).top)
-  return { boxes, forced, bottom: root.scrollHeight }
+  const blocks = [...root.children].map((el) => ({ el, ...rel(el) }))
+  return { boxes, forced, bottom: root.scrollHeight, blocks }
 }
 
 function stamp(pdf: JsPdf): void {
@@ -81,16 +86,22 @@ export async function convertImprintHTMLToPDF(html: string, { jsPDF, html2canvas
     const width = root.offsetWidth
     if (!width || !root.offsetHeight) throw new ImprintPdfError('印记导出内容尺寸异常')
 
-    const { boxes, forced, bottom } = layoutOf(root)
+    const { boxes, forced, bottom, blocks } = layoutOf(root)
     const pages = pageCuts(boxes, forced, bottom, pageHeightFor(width))
     const pdf = new jsPDF({ orientation: 'portrait', unit: 'mm', format: 'a4', compress: true })
     pdf.setProperties({ title: '溪笺印记', subject: '溪笺印记导出', author: 'Velquora', creator: 'Velquora' })
     let first = true
     for (const band of planBands(pages, SCALE, MAX_BAND_PX)) {
+      // Only the articles a band touches are copied and drawn, so the work grows with the entries, not
+      // with their square; the ones above it are left out, which lifts the band by their height.
+      const kept = blocks.filter((b) => b.bottom > band.start && b.top < band.end)
+      const skipped = new Set(blocks.filter((b) => !kept.includes(b)).map((b) => b.el))
+      const lift = kept[0]?.top ?? 0
       const canvas = await html2canvas(root, {
         scale: SCALE, useCORS: true, allowTaint: false, backgroundColor: '#ffffff', logging: false, imageTimeout: 30_000,
+        ignoreElements: (el) => skipped.has(el),
         // x and y are offsets within the rendered element.
-        x: 0, y: band.start, width, height: band.end - band.start,
+        x: 0, y: band.start - lift, width, height: band.end - band.start,
       })
       if (!canvas.width || !canvas.height) throw new ImprintPdfError('印记导出画布为空')
       for (const index of band.pages) {
