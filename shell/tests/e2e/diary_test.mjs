@@ -4,7 +4,7 @@ import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
 import { launch, productShell, sleep } from './harness.mjs'
-import { EMAIL, SERVICE, clickAt, pressUntilSent, requests, run, signInByMail, startDevService, type } from './product_session.mjs'
+import { SERVICE, clickAt, demoToken, pressUntilSent, run, signInByMail, startDevService, type } from './product_session.mjs'
 
 // Window coordinates of the 1280x800 main window, the menubar included.
 const SIDEBAR_DIARY = [40, 241]
@@ -13,16 +13,6 @@ const EDIT_BUTTON = [886, 325]
 const MARKDOWN_SWITCH = [1177, 322]
 const MARKDOWN_TEXT = [600, 460]
 
-async function demoToken() {
-  const captcha = (await (await fetch(`${SERVICE}/api/captcha/generate`)).json()).data
-  const [, a, op, b] = captcha.captchaSvg.match(/(\d+)\s*([+\-×])\s*(\d+)\s*=/)
-  const answer = op === '+' ? Number(a) + Number(b) : op === '-' ? Number(a) - Number(b) : Number(a) * Number(b)
-  const login = await fetch(`${SERVICE}/api/auth/login`, {
-    method: 'POST', headers: { 'Content-Type': 'application/json' },
-    body: JSON.stringify({ email: EMAIL, password: 'velquora-demo', captchaId: captcha.captchaId, captchaAnswer: String(answer) }),
-  })
-  return (await login.json()).data.token
-}
 
 const reviewPath = (r) => /^\/api\/daily-reviews\/\d{4}-\d{2}-\d{2}$/.test(r.url.split('?')[0])
 

@@ -7,7 +7,7 @@ import { join } from 'node:path'
 import { test } from 'node:test'
 
 import { launch, pressKeys, productShell, sleep, waitFor, waitForNewWindow, windowIds } from './harness.mjs'
-import { EMAIL, SERVICE, clickAt, run, signInByMail, startDevService } from './product_session.mjs'
+import { SERVICE, clickAt, demoToken, run, signInByMail, startDevService } from './product_session.mjs'
 
 // Window coordinates of the 1280x800 main window, the menubar included.
 const SIDEBAR_DIARY = [40, 241]
@@ -15,16 +15,6 @@ const ARCHIVE_TAB = [198, 173]
 const EXPORT_MENU = [786, 325]
 const EXPORT_PDF = [816, 359]
 
-async function demoToken() {
-  const captcha = (await (await fetch(`${SERVICE}/api/captcha/generate`)).json()).data
-  const [, a, op, b] = captcha.captchaSvg.match(/(\d+)\s*([+\-×])\s*(\d+)\s*=/)
-  const answer = op === '+' ? Number(a) + Number(b) : op === '-' ? Number(a) - Number(b) : Number(a) * Number(b)
-  const login = await fetch(`${SERVICE}/api/auth/login`, {
-    method: 'POST', headers: { 'Content-Type': 'application/json' },
-    body: JSON.stringify({ email: EMAIL, password: 'velquora-demo', captchaId: captcha.captchaId, captchaAnswer: String(answer) }),
-  })
-  return (await login.json()).data.token
-}
 
 test('a single entry\'s PDF export reaches the native save dialog and saves a readable PDF', { timeout: 58000 }, async (t) => {
   const service = startDevService()
