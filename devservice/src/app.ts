@@ -16,6 +16,7 @@ import { dailyReviewsRoutes } from './routes/dailyReviews'
 import { dayThemesRoutes } from './routes/dayThemes'
 import { inboxCategoriesRoutes } from './routes/inboxCategories'
 import { devRoutes } from './routes/dev'
+import { devBulkRecordsRoutes } from './routes/devBulkRecords'
 import { downloadsRoutes } from './routes/downloads'
 import { notificationsRoutes } from './routes/notifications'
 import { productEventsRoutes } from './routes/productEvents'
@@ -31,6 +32,12 @@ import { uploadFilesRoutes, uploadRoutes } from './routes/uploads'
 import { usersRoutes } from './routes/users'
 import { sceneProfileRoutes } from './routes/sceneProfile'
 import { wechatDevPage, wechatRoutes } from './routes/wechat'
+import { accountSettingsRoutes } from './routes/accountSettings'
+import { communityDevRoutes, communityPostsRoutes } from './routes/communityPosts'
+import { feedbackDevRoutes, feedbackRoutes } from './routes/feedback'
+import { personalTokensRoutes } from './routes/personalTokens'
+import { serviceAccountDevRoutes, serviceAccountRoutes } from './routes/serviceAccount'
+import { summaryPrefsPreviewRoutes } from './routes/summaryPrefsPreview'
 import { weeklyJournalsRoutes } from './routes/weeklyJournals'
 import type { State } from './state'
 
@@ -48,6 +55,7 @@ const API_GROUPS = [
   todosRoutes, todoScheduleRoutes, todoFocusRoutes, inboxCategoriesRoutes, assistantRoutes,
   dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes, sceneProfileRoutes,
   calendarComparisonRoutes, weeklyJournalsRoutes,
+  accountSettingsRoutes, personalTokensRoutes, serviceAccountRoutes, summaryPrefsPreviewRoutes, feedbackRoutes, communityPostsRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {
@@ -71,7 +79,9 @@ export function buildApp(state: State, options: AppOptions = {}): FastifyInstanc
   app.register(uploadFilesRoutes, { state })
   if (options.devControls ?? true) {
     app.register(devRoutes, { state })
+    app.register(devBulkRecordsRoutes, { state })
     app.register(wechatDevPage, { state })
+    for (const controls of [serviceAccountDevRoutes, feedbackDevRoutes, communityDevRoutes]) app.register(controls, { state })
   }
   return app
 }

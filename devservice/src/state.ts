@@ -1,6 +1,7 @@
 import type { ActivityEntry, Announcement, DailyReview, DayTheme, Fault, LoggedRequest, Mail, MailKind, ProductEvent, ReviewTemplate, StoredUpload, TimeRecord, User } from './model'
 import { RecordTable } from './records/recordTable'
 import { digest, newToken } from './secrets'
+import type { FeedbackMessage, PersonalToken, ServiceAccountBinding, StoredAsset, StoredComment, StoredFeedback, StoredPost } from './communityModel'
 import { seed } from './seed'
 import type { StoredBlock, StoredTodo } from './todos/todoRecord'
 import type { StoredWeeklyJournal } from './journal/weeklyJournal'
@@ -56,7 +57,7 @@ export class State {
   /** WeChat identities (by union id) bound to an account. */
   wechatIdentities = new Map<string, number>()
   /** Started WeChat authorisations, by their `state` value: the app origin to return to. */
-  wechatStarts = new Map<string, { origin: string; expiresAt: number }>()
+  wechatStarts = new Map<string, { origin: string; expiresAt: number; bindUserId?: number }>()
   /** One-time tokens of a verified WeChat identity without an account, by token digest. */
   wechatTempTokens = new Map<string, { unionid: string; expiresAt: number }>()
   activity: ActivityEntry[] = []
@@ -68,8 +69,35 @@ export class State {
   reviewTemplates = new Map<number, ReviewTemplate>()
   /** By served path, e.g. `/uploads/images/…`. */
   uploads = new Map<string, StoredUpload>()
+  // Settings connections, private feedback and the community.
+  /** The one personal API token of each user, by user id. */
+  personalTokens = new Map<number, PersonalToken>()
+  /** When an account bound its WeChat sign-in, by user id. */
+  wechatSignInBoundAt = new Map<number, string>()
+  /** WeChat service-account bindings, by user id. */
+  serviceAccountBindings = new Map<number, ServiceAccountBinding>()
+  /** Open binding codes of the service account, by ticket: the user who asked for it. */
+  serviceBindTickets = new Map<string, { userId: number; expiresAt: number }>()
+  feedbacks = new Map<number, StoredFeedback>()
+  feedbackMessages = new Map<number, FeedbackMessage>()
+  communityPosts = new Map<number, StoredPost>()
+  communityComments = new Map<number, StoredComment>()
+  communityAssets = new Map<string, StoredAsset>()
+  /** `${userId}:${postId}` */
+  communityLikes = new Set<string>()
+  /** Message ids (`${kind}:${id}`) each user has read, by user id. */
+  communityReadMessages = new Map<number, Set<string>>()
+  /** Counters of the ids above, by kind. */
+  communityIds = new Map<string, number>()
   // Weekly journals: by `${userId}:${weekStart}`.
   weeklyJournals = new Map<string, StoredWeeklyJournal>()
+
+  nextCommunityId(kind: 'feedback' | 'message' | 'post' | 'comment'): number {
+    const next = (this.communityIds.get(kind) ?? 0) + 1
+    this.communityIds.set(kind, next)
+    return next
+  }
+
   private ids: Record<IdKind, number> = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1 }
 
   constructor(options: StateOptions = {}) {
