@@ -57,15 +57,15 @@ test('Ctrl+S saves the highlight and drops white text; a blank review is refused
   await selectTextOf(page, '#mark')
   await page.getByTitle('黄色高亮').click()
   await area(page).press('Control+s')
-  await expect(page.getByTestId('review-body')).toContainText('重点和白字')
-  await expect(page.getByTestId('review-display')).toContainText('5 字')
+  await expect(page.getByTestId('archive-body')).toContainText('重点和白字')
+  await expect(page.getByTestId('archive-words')).toHaveText('5 字')
   const body = puts[0]!.postDataJSON() as { content: string }
   expect(body.content).toContain('data-review-highlight="true"')
   expect(body.content).toMatch(/background-color:\s*(#fff3cd|rgb\(255, 243, 205\))/)
   expect(body.content).not.toMatch(/color:\s*(#ffffff|rgb\(255, 255, 255\))/)
 
   await page.reload()
-  await expect(page.getByTestId('review-body').locator('span[data-review-highlight]')).toHaveText('重点')
+  await expect(page.getByTestId('archive-body').locator('span[data-review-highlight]')).toHaveText('重点')
 })
 
 test('a day whose review cannot be read is not opened for writing until a retry reads it', async ({ page, request }) => {
@@ -230,7 +230,7 @@ test('a voice review of 19 characters cannot finish, of 20 it can, and is organi
 test('the image card downloads as a 1080 px wide PNG named after the day', async ({ page, request }) => {
   await openDiary(page, request)
   await setArea(page, '<p>春天来了</p><p>写一张卡片</p>')
-  await page.getByTestId('review-save').click()
+  await page.getByTestId('archive-save').click()
   await page.getByTestId('review-export').click()
   const download = page.waitForEvent('download')
   await page.getByTestId('diary-card-download').click()

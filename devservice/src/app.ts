@@ -42,6 +42,7 @@ import { feedbackDevRoutes, feedbackRoutes } from './routes/feedback'
 import { personalTokensRoutes } from './routes/personalTokens'
 import { serviceAccountDevRoutes, serviceAccountRoutes } from './routes/serviceAccount'
 import { summaryPrefsPreviewRoutes } from './routes/summaryPrefsPreview'
+import { weeklyJournalsRoutes } from './routes/weeklyJournals'
 import type { State } from './state'
 
 export interface AppOptions {
@@ -87,6 +88,7 @@ const API_GROUPS = [
   summaryPrefsPreviewRoutes,
   feedbackRoutes,
   communityPostsRoutes,
+  weeklyJournalsRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {

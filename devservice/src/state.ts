@@ -4,6 +4,7 @@ import { digest, newToken } from './secrets'
 import type { FeedbackMessage, PersonalToken, ServiceAccountBinding, StoredAsset, StoredComment, StoredFeedback, StoredPost } from './communityModel'
 import { seed } from './seed'
 import type { StoredBlock, StoredTodo } from './todos/todoRecord'
+import type { StoredWeeklyJournal } from './journal/weeklyJournal'
 
 export type { Role, User, HierarchicalTag, TimeRecord, Announcement, MailKind, Mail, LoggedRequest, Fault, ActivityEntry, ProductEvent, DailyReview, DayTheme, ReviewTemplate, StoredUpload } from './model'
 
@@ -99,6 +100,8 @@ export class State {
   communityReadMessages = new Map<number, Set<string>>()
   /** Counters of the ids above, by kind. */
   communityIds = new Map<string, number>()
+  // Weekly journals: by `${userId}:${weekStart}`.
+  weeklyJournals = new Map<string, StoredWeeklyJournal>()
 
   nextCommunityId(kind: 'feedback' | 'message' | 'post' | 'comment'): number {
     const next = (this.communityIds.get(kind) ?? 0) + 1

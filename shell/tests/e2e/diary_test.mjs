@@ -1,31 +1,22 @@
-// The diary page in the real app: Ctrl+S reaches the page's editor (the menu takes no such key) and the
+// The journal page in the real app: Ctrl+S reaches the page's editor (the menu takes no such key) and the
 // Markdown mode, loaded on demand from the embedded files, renders what is typed into the saved review.
 import assert from 'node:assert/strict'
 import { test } from 'node:test'
 
 import { launch, productShell, sleep } from './harness.mjs'
-import { EMAIL, SERVICE, clickAt, pressUntilSent, requests, run, signInByMail, startDevService, type } from './product_session.mjs'
+import { SERVICE, clickAt, demoToken, pressUntilSent, run, signInByMail, startDevService, type } from './product_session.mjs'
 
 // Window coordinates of the 1280x800 main window, the menubar included.
 const SIDEBAR_DIARY = [40, 241]
-const EDIT_BUTTON = [970, 135]
-const MARKDOWN_SWITCH = [1058, 135]
-const MARKDOWN_TEXT = [300, 260]
+const FULL_EDITOR = [755, 589]
+const EDIT_BUTTON = [886, 325]
+const MARKDOWN_SWITCH = [1177, 322]
+const MARKDOWN_TEXT = [600, 460]
 
-async function demoToken() {
-  const captcha = (await (await fetch(`${SERVICE}/api/captcha/generate`)).json()).data
-  const [, a, op, b] = captcha.captchaSvg.match(/(\d+)\s*([+\-×])\s*(\d+)\s*=/)
-  const answer = op === '+' ? Number(a) + Number(b) : op === '-' ? Number(a) - Number(b) : Number(a) * Number(b)
-  const login = await fetch(`${SERVICE}/api/auth/login`, {
-    method: 'POST', headers: { 'Content-Type': 'application/json' },
-    body: JSON.stringify({ email: EMAIL, password: 'velquora-demo', captchaId: captcha.captchaId, captchaAnswer: String(answer) }),
-  })
-  return (await login.json()).data.token
-}
 
 const reviewPath = (r) => /^\/api\/daily-reviews\/\d{4}-\d{2}-\d{2}$/.test(r.url.split('?')[0])
 
-test('Ctrl+S saves the day\'s review on the diary page and Markdown mode renders', { timeout: 55000 }, async (t) => {
+test('Ctrl+S saves the day\'s review on the journal page and Markdown mode renders', { timeout: 58000 }, async (t) => {
   const service = startDevService()
   t.after(() => service.stop())
   await service.ready()
@@ -33,10 +24,13 @@ test('Ctrl+S saves the day\'s review on the diary page and Markdown mode renders
   t.after(() => app.stop())
   const main = await signInByMail(app)
 
-  const opened = await pressUntilSent(() => clickAt(main.id, SIDEBAR_DIARY), 'GET', '', reviewPath)
+  await pressUntilSent(() => clickAt(main.id, SIDEBAR_DIARY), 'GET', '', (r) => r.url.startsWith('/api/daily-reviews/range/'))
+  await sleep(1500)
+  // Today's full editor reads the day first; a day without a review opens straight into editing, the area focused.
+  const opened = await pressUntilSent(() => clickAt(main.id, FULL_EDITOR), 'GET', '', reviewPath)
   const path = opened.url.split('?')[0]
   assert.equal(opened.status, 404, 'a new day has no review yet')
-  await sleep(1500)  // a day without a review opens straight into editing, the area focused
+  await sleep(1500)
   await type('shell review')
   const first = await pressUntilSent(() => run('xdotool', ['key', 'ctrl+s']), 'PUT', path)
   assert.equal(first.status, 200)

@@ -65,3 +65,15 @@ export async function signInByMail(app) {
   await waitFor('the home page loading records', () => answered('GET', '/api/records'), 15000)
   return main
 }
+
+/** A session token of the demo user, signed in through the service's API. */
+export async function demoToken() {
+  const captcha = (await (await fetch(`${SERVICE}/api/captcha/generate`)).json()).data
+  const [, a, op, b] = captcha.captchaSvg.match(/(\d+)\s*([+\-×])\s*(\d+)\s*=/)
+  const answer = op === '+' ? Number(a) + Number(b) : op === '-' ? Number(a) - Number(b) : Number(a) * Number(b)
+  const login = await fetch(`${SERVICE}/api/auth/login`, {
+    method: 'POST', headers: { 'Content-Type': 'application/json' },
+    body: JSON.stringify({ email: EMAIL, password: 'velquora-demo', captchaId: captcha.captchaId, captchaAnswer: String(answer) }),
+  })
+  return (await login.json()).data.token
+}

@@ -3,7 +3,7 @@ import type { ListPeriod } from './listPeriods'
 
 export type ExportFormat = 'markdown' | 'word' | 'pdf'
 
-export const EXTENSIONS: Record<ExportFormat, string> = { markdown: 'markdown', word: 'docx', pdf: 'pdf' }
+export const EXTENSIONS: Record<ExportFormat, string> = { markdown: 'markdown', word: 'doc', pdf: 'pdf' }
 export const FORMAT_NAMES: Record<ExportFormat, string> = { markdown: 'Markdown', word: 'Word', pdf: 'PDF' }
 
 /** `dateRange` of an export. */

@@ -7,7 +7,9 @@ import { useDailyReviewsStore } from '@/features/journal/dailyReviews.store'
 import { useDayThemeStore } from '@/features/journal/dayTheme.store'
 import { exportDate, exportFileName, exportLabel, FORMAT_NAMES, goesToZip, zipDoneText, type ExportFormat } from './exportNames'
 import type { ListPeriod } from './listPeriods'
-import { exportBatchToZip, exportUnifiedMarkdown, exportUnifiedPDF, exportUnifiedWord, type UnifiedExportData } from './unifiedExport'
+import {
+  exportBatchToZip, exportUnifiedMarkdown, exportUnifiedPDF, exportUnifiedWord, type ExportData as UnifiedExportData,
+} from '@/features/journal/export/unifiedExport'
 
 export function datesBetween(from: string, to: string): string[] {
   const dates: string[] = []
@@ -28,7 +30,10 @@ export async function runTimelineExport(period: ListPeriod, format: ExportFormat
       // an export without themes is still an export
     }
     const reviews = dates
-      .map((date) => ({ date, content: reviewsStore.getReviewByDate(date)?.content ?? '' }))
+      .map((date) => {
+        const review = reviewsStore.getReviewByDate(date)
+        return { date, content: review?.content ?? '', plainContent: review?.plainContent, wordCount: review?.wordCount }
+      })
       .filter((r) => r.content.trim() !== '')
     const themes: UnifiedExportData['themes'] = {}
     for (const date of dates) {

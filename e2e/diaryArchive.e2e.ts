@@ -1,0 +1,87 @@
+import { execFileSync } from 'node:child_process'
+import { mkdtempSync, readFileSync } from 'node:fs'
+import { tmpdir } from 'node:os'
+import { join } from 'node:path'
+import JSZip from 'jszip'
+import { expect, test, type APIRequestContext, type Page } from '@playwright/test'
+import { freshAccountSession, SERVICE } from './support/devService'
+import { handOff } from './support/handOff'
+
+const dayBefore = (n: number) => new Date(Date.now() - n * 86_400_000).toISOString().slice(0, 10)
+
+/** Stores one review a day, going back from yesterday. */
+async function seedReviews(request: APIRequestContext, token: string, days: number[], text: (date: string) => string): Promise<void> {
+  const headers = { Authorization: `Bearer ${token}` }
+  for (let i = 0; i < days.length; i += 25) {
+    await Promise.all(days.slice(i, i + 25).map(async (n) => {
+      const date = dayBefore(n)
+      const answer = await request.put(`${SERVICE}/api/daily-reviews/${date}`, { headers, data: { content: text(date) } })
+      expect(answer.ok()).toBe(true)
+    }))
+  }
+}
+
+async function openArchive(page: Page, token: string): Promise<void> {
+  await handOff(page, token, '/diary')
+  await page.getByRole('tab', { name: '时光' }).click()
+  await expect(page.getByTestId('diary-archive')).toBeVisible()
+}
+
+test('the archive pages 450 entries in steps of 200 until all are loaded', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'archive')
+  await seedReviews(request, token, Array.from({ length: 450 }, (_, i) => i + 2), (d) => `<p>第 ${d} 天</p>`)
+  await openArchive(page, token)
+  const items = page.getByTestId('archive-list').locator('.diary-archive__item')
+  await expect(page.getByRole('button', { name: '加载更多 (剩余 250 篇)' })).toBeVisible()
+  await expect(items).toHaveCount(200, { timeout: 15_000 })
+  // Scrolling near the end of the list loads the next 200.
+  const list = page.getByTestId('archive-list')
+  await list.evaluate((el) => (el.scrollTop = el.scrollHeight))
+  await expect(items).toHaveCount(400, { timeout: 15_000 })
+  await expect(page.getByRole('button', { name: '加载更多 (剩余 50 篇)' })).toBeVisible()
+  await list.evaluate((el) => (el.scrollTop = el.scrollHeight))
+  await expect(page.getByTestId('archive-end')).toHaveText('已加载全部 450 篇', { timeout: 15_000 })
+  await expect(items).toHaveCount(450)
+})
+
+test('a 40-entry whole-archive PDF opens with every page, and the Markdown ZIP holds an old entry\'s text', async ({ page, request }) => {
+  test.setTimeout(120_000)
+  const { token } = await freshAccountSession(request, 'archive-export')
+  await seedReviews(request, token, Array.from({ length: 39 }, (_, i) => i + 1), (d) => `<h3>${d}</h3><p>今天写了 ${d} 的印记，段落较长，${'内容'.repeat(40)}</p>`)
+  await seedReviews(request, token, [92], () => '<p>三个月前的一段旧时光</p>')
+  await openArchive(page, token)
+  await expect(page.getByTestId('archive-list').locator('.diary-archive__item')).toHaveCount(40)
+
+  await page.getByTestId('archive-tools').click()
+  await page.getByTestId('range-export').click()
+  let download = page.waitForEvent('download', { timeout: 90_000 })
+  await page.getByTestId('range-all-pdf').click()
+  const pdf = await download
+  expect(pdf.suggestedFilename()).toBe('印记_全部.pdf')
+  const dir = mkdtempSync(join(tmpdir(), 'imprint-'))
+  const file = join(dir, 'all.pdf')
+  await pdf.saveAs(file)
+  const info = execFileSync('pdfinfo', [file], { encoding: 'utf8' })
+  const pages = Number(/Pages:\s+(\d+)/.exec(info)![1])
+  expect(pages).toBeGreaterThanOrEqual(41)
+  expect(info).toMatch(/Title:\s+溪笺印记/)
+  expect(info).toMatch(/Author:\s+Velquora/)
+  expect(execFileSync('pdftotext', [file, '-'], { encoding: 'utf8' })).toContain('VELQUORA IMPRINT')
+  execFileSync('pdftoppm', ['-f', String(pages), '-l', String(pages), '-r', '30', '-gray', file, join(dir, 'last')])
+  const pgm = readFileSync(join(dir, execFileSync('ls', [dir], { encoding: 'utf8' }).split('\n').find((n) => n.startsWith('last'))!))
+  // A binary PGM: "P5", width, height, 255, then one byte a pixel. The top 60 % excludes the page foot.
+  const [, width, height] = /^P5\s+(\d+)\s+(\d+)\s+255\s/.exec(pgm.subarray(0, 30).toString('latin1'))!.map(Number)
+  const body = pgm.subarray(pgm.length - width! * height!, pgm.length - Math.round(width! * height! * 0.4))
+  expect(body.filter((v) => v < 160).length).toBeGreaterThan(100)
+
+  await page.getByTestId('archive-tools').click()
+  await page.getByTestId('range-export').click()
+  download = page.waitForEvent('download')
+  await page.getByTestId('range-all-markdown').click()
+  const zipFile = await download
+  expect(zipFile.suggestedFilename()).toMatch(/^全部批量导出-\d{4}_\d{1,2}_\d{1,2}\.zip$/)
+  const zip = await JSZip.loadAsync(readFileSync((await zipFile.path())!))
+  expect(Object.keys(zip.files)).toHaveLength(40)
+  const texts = await Promise.all(Object.values(zip.files).map((f) => f.async('string')))
+  expect(texts.some((t) => t.includes('三个月前的一段旧时光'))).toBe(true)
+})
