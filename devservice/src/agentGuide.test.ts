@@ -112,6 +112,24 @@ describe('the agent guide', () => {
     expect(t.state.agentLog.every((entry) => !('body' in entry) && !entry.path.includes('?'))).toBe(true)
   })
 
+  it('writes the weekly journal under the Monday of its week, reading before writing, and meets LOCKED', async () => {
+    const { t, call } = await agent()
+    // A Wednesday, as a user would name the week.
+    const monday = '2025-03-10'
+    expect((await call('GET', '/weekly-journals/2025-03-12')).status).toBe(400)
+    expect((await call('GET', `/weekly-journals/${monday}`)).status).toBe(404)
+    expect((await call('GET', `/weekly-journals/${monday}/facts`)).status).toBe(200)
+    const journal = { theme: '稳住节奏', content: '<p>这周把项目A的第一版交付了。</p>', vows: ['每天 23 点前睡'], score: 80 }
+    expect((await call('PUT', `/weekly-journals/${monday}`, journal)).status).toBe(200)
+    const read = await call('GET', `/weekly-journals/${monday}`)
+    expect(read.body.data).toMatchObject(journal)
+
+    await t.call('POST', `/api/weekly-journals/${monday}/publish`, { token: t.demoToken, body: journal })
+    const locked = await call('PUT', `/weekly-journals/${monday}`, { ...journal, score: 90 })
+    expect(locked.status).toBe(409)
+    expect(locked.body.code).toBe('LOCKED')
+  })
+
   it('takes the personal token only on the documented operations, and limits it per window', async () => {
     const { t, token, call } = await agent()
     expect((await call('GET', '/auth/me')).status).toBe(401)
