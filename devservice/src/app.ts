@@ -7,6 +7,9 @@ import { hostGuard } from './hostGuard'
 import { requestLogHook } from './requestLog'
 import { accountRoutes } from './routes/account'
 import { activityRoutes } from './routes/activity'
+import { adminAuthRoutes } from './routes/adminAuth'
+import { adminHomeRoutes } from './routes/adminHome'
+import { adminGuard } from './adminGuard'
 import { assistantRoutes } from './routes/assistant'
 import { authRoutes } from './routes/auth'
 import { calendarComparisonRoutes } from './routes/calendarComparison'
@@ -46,7 +49,7 @@ const API_GROUPS = [
   communityRoutes, activityRoutes, productEventsRoutes, recordsRoutes, recordQueriesRoutes, wechatRoutes,
   todosRoutes, todoScheduleRoutes, todoFocusRoutes, inboxCategoriesRoutes, assistantRoutes,
   dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes, sceneProfileRoutes,
-  calendarComparisonRoutes,
+  calendarComparisonRoutes, adminAuthRoutes, adminHomeRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {
@@ -60,6 +63,8 @@ export function buildApp(state: State, options: AppOptions = {}): FastifyInstanc
   app.addHook('onRequest', hostGuard(options.port ?? 3000))
   app.addHook('onRequest', cors)
   app.addHook('onRequest', faultHook(state))
+  // Every /admin route of every group, whichever file declares it.
+  app.addHook('onRequest', adminGuard(state))
   app.addHook('onSend', dropAnswerHook())
   app.addHook('onResponse', requestLogHook(state))
   app.setErrorHandler(errorHandler)
