@@ -9,6 +9,7 @@ import { accountRoutes } from './routes/account'
 import { activityRoutes } from './routes/activity'
 import { adminAuthRoutes } from './routes/adminAuth'
 import { adminHomeRoutes } from './routes/adminHome'
+import { adminUsageRoutes } from './routes/adminUsage'
 import { adminGuard } from './adminGuard'
 import { assistantRoutes } from './routes/assistant'
 import { authRoutes } from './routes/auth'
@@ -49,7 +50,7 @@ const API_GROUPS = [
   communityRoutes, activityRoutes, productEventsRoutes, recordsRoutes, recordQueriesRoutes, wechatRoutes,
   todosRoutes, todoScheduleRoutes, todoFocusRoutes, inboxCategoriesRoutes, assistantRoutes,
   dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes, sceneProfileRoutes,
-  calendarComparisonRoutes, adminAuthRoutes, adminHomeRoutes,
+  calendarComparisonRoutes, adminAuthRoutes, adminHomeRoutes, adminUsageRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest'
 import { SEEDED_ADMINS } from '../admin/adminAccounts'
+import { adminToken } from '../admin/adminTestSupport'
 import { DEMO_EMAIL } from '../seed'
 import { DEMO_PASSWORD, captcha, makeApp, type TestApp } from '../testApp'
 
@@ -9,12 +10,6 @@ async function adminLogin(t: TestApp, username: string, password: string) {
   return t.call('POST', '/api/admin/login', { body: { username, password, ...(await captcha(t)) } })
 }
 
-async function adminToken(t: TestApp, email: string): Promise<string> {
-  const seeded = SEEDED_ADMINS.find(a => a.email === email)!
-  const res = await adminLogin(t, seeded.email, seeded.password)
-  expect(res.status).toBe(200)
-  return res.body.data.token
-}
 
 describe('POST /admin/login', () => {
   it('signs a seeded admin in with a token and the admin object', async () => {
