@@ -57,8 +57,8 @@ const THEMES: [string, number][] = [['light', 40], ['dark', 26], ['sepia', 9], [
 const KANBAN: [string, number][] = [['classic', 30], ['paper', 18], ['mint', 12], ['night', 10], ['sunset', 8], ['mono', 6], ['sakura', 5], ['ink', 4]]
 const TODO_VIEWS: [string, number][] = [['list', 50], ['kanban', 30], ['quadrant', 20]]
 export const SCENES: [string, string][] = [
-  ['student', '学生备考'], ['developer', '程序开发'], ['creator', '内容创作'], ['office', '职场办公'],
-  ['freelance', '自由职业'], ['self', '自我管理'],
+  ['study', '学生 / 备考'], ['work', '职场工作'], ['creator', '自媒体创作'], ['family', '家庭 / 育儿'],
+  ['life', '日常生活'], ['custom', '自己设置'],
 ]
 
 function mulberry32(seed: number): () => number {
