@@ -10,6 +10,7 @@ import { activityRoutes } from './routes/activity'
 import { adminAuthRoutes } from './routes/adminAuth'
 import { adminHomeRoutes } from './routes/adminHome'
 import { adminUsageRoutes } from './routes/adminUsage'
+import { adminGrowthRoutes } from './routes/adminGrowth'
 import { adminGuard } from './adminGuard'
 import { assistantRoutes } from './routes/assistant'
 import { authRoutes } from './routes/auth'
@@ -50,7 +51,7 @@ const API_GROUPS = [
   communityRoutes, activityRoutes, productEventsRoutes, recordsRoutes, recordQueriesRoutes, wechatRoutes,
   todosRoutes, todoScheduleRoutes, todoFocusRoutes, inboxCategoriesRoutes, assistantRoutes,
   dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes, sceneProfileRoutes,
-  calendarComparisonRoutes, adminAuthRoutes, adminHomeRoutes, adminUsageRoutes,
+  calendarComparisonRoutes, adminAuthRoutes, adminHomeRoutes, adminUsageRoutes, adminGrowthRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {
