@@ -169,3 +169,52 @@ test('signing out removes the admin session', async ({ page }) => {
   await expect(page).toHaveURL(/\/admin\/login$/)
   expect(await page.evaluate(() => localStorage.getItem('admin_info'))).toBeNull()
 })
+
+test.describe('panels with the service\'s figures', () => {
+  test('user behaviour and the conversion summary reach a plain admin', async ({ page }) => {
+    await signIn(page, 'admin')
+    await sidebar(page).locator('[data-group="growth"]').click()
+    await expect(page.getByRole('heading', { name: '用户行为监控' })).toBeVisible()
+    await expect(page.locator('.admin-ua__card').first().locator('strong')).toHaveText(/^\d/)
+    await expect(page.getByText('部分统计未能更新')).toHaveCount(0)
+    await sidebar(page).locator('[data-group="commercial"]').click()
+    await expect(page.getByText(/^激活率 \d+\.\d%$/)).toBeVisible()
+  })
+
+  test('the owner sees the workbench, the funnel, users by city and the audit of admins', async ({ page }) => {
+    await signIn(page, 'owner')
+    await expect(page.getByTestId('workbench-header')).toContainText('北京时间')
+    const entry = (name: string) => sidebar(page).getByRole('button', { name })
+    await entry('漏斗与留存').click()
+    await expect(page.getByRole('heading', { name: '按注册周的留存' })).toBeVisible()
+    await entry('用户地域').click()
+    await expect(page.locator('.admin-geo__canvas img')).toBeVisible()
+    await expect(page.locator('.admin-geo__marker').first()).toBeVisible()
+    await entry('合伙人监控').click()
+    await expect(page.getByRole('heading', { level: 2, name: '合伙人监控' })).toBeVisible()
+    await expect(page.getByText('全部管理员')).toBeVisible()
+  })
+
+  test('the onboarding preview opens for the owner and sends nothing', async ({ page }) => {
+    await signIn(page, 'owner')
+    const sent: string[] = []
+    page.on('request', r => { if (r.method() !== 'GET') sent.push(r.url()) })
+    await sidebar(page).getByRole('button', { name: '新用户引导预览' }).click()
+    await expect(page.getByText('仅预览 · 不保存')).toBeVisible()
+    await page.getByRole('button', { name: /职场工作/ }).click()
+    await page.getByRole('button', { name: /日常生活/ }).click()
+    await page.getByRole('button', { name: /自媒体创作/ }).click()
+    await expect(page.getByText('最多选两个场景。可以先取消一个，再试试其他场景。')).toBeVisible()
+    await page.getByRole('button', { name: '下一步' }).click()
+    await expect(page.getByText('#会议')).toBeVisible()
+    expect(sent).toEqual([])
+  })
+
+  test('the preview stays shut for an admin who only claims to be the owner', async ({ page }) => {
+    await signIn(page, 'super')
+    await page.evaluate(() => localStorage.setItem('admin_info', JSON.stringify({ role: 'super_admin', email: 'owner@velquora.test' })))
+    await page.reload()
+    await sidebar(page).getByRole('button', { name: '新用户引导预览' }).click()
+    await expect(page.getByRole('heading', { name: '暂时无法打开预览' })).toBeVisible()
+  })
+})
