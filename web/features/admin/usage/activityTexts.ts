@@ -89,3 +89,13 @@ export function activityDetail(type: string, detail: unknown): string {
 export function featureShare(count: number, total: number): string {
   return total > 0 ? ((count / total) * 100).toFixed(1) : '0'
 }
+
+const ICONS: Record<string, string> = {
+  login: 'bi-box-arrow-in-right', create_record: 'bi-clock-history', create_todo: 'bi-check2-square',
+  complete_todo: 'bi-check2-circle', create_review: 'bi-journal-text', create_weekly_journal: 'bi-journal-richtext',
+  publish_weekly_journal: 'bi-send', export_data: 'bi-download', feature_usage: 'bi-lightning',
+}
+
+export function activityIcon(type: string): string {
+  return ICONS[type] ?? 'bi-activity'
+}
