@@ -218,3 +218,12 @@ test.describe('panels with the service\'s figures', () => {
     await expect(page.getByRole('heading', { name: '暂时无法打开预览' })).toBeVisible()
   })
 })
+
+test('a section link opens the folded statistics and moves focus to its target', async ({ page }) => {
+  await signIn(page, 'admin')
+  await page.getByRole('navigation', { name: '首页分区' }).getByRole('link', { name: '关键指标' }).click()
+  await expect(page.locator('#admin-home-metrics')).toBeFocused()
+  await expect(page.getByText('DAU (日活跃)')).toBeVisible()
+  await page.getByRole('button', { name: '90天' }).click()
+  await expect(page.getByRole('button', { name: '90天' })).toHaveAttribute('aria-pressed', 'true')
+})
