@@ -15,6 +15,8 @@ interface ImportMetaEnv {
   readonly VITE_SITE_WECHAT?: string
   readonly VITE_SITE_WECHAT_QR?: string
   readonly VITE_SITE_ANDROID_URL?: string
+  /** The admin console's system owner; empty: nobody (development builds: the development service's owner). */
+  readonly VITE_ADMIN_OWNER_EMAIL?: string
 }
 
 declare module '*.vue' {

@@ -8,6 +8,11 @@ import { requestLogHook } from './requestLog'
 import { accountRoutes } from './routes/account'
 import { activationRoutes } from './routes/activation'
 import { activityRoutes } from './routes/activity'
+import { adminAuthRoutes } from './routes/adminAuth'
+import { adminHomeRoutes } from './routes/adminHome'
+import { adminUsageRoutes } from './routes/adminUsage'
+import { adminGrowthRoutes } from './routes/adminGrowth'
+import { adminGuard } from './adminGuard'
 import { assistantRoutes } from './routes/assistant'
 import { authRoutes } from './routes/auth'
 import { calendarComparisonRoutes } from './routes/calendarComparison'
@@ -89,6 +94,10 @@ const API_GROUPS = [
   feedbackRoutes,
   communityPostsRoutes,
   weeklyJournalsRoutes,
+  adminAuthRoutes,
+  adminHomeRoutes,
+  adminUsageRoutes,
+  adminGrowthRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {
@@ -102,6 +111,8 @@ export function buildApp(state: State, options: AppOptions = {}): FastifyInstanc
   app.addHook('onRequest', hostGuard(options.port ?? 3000))
   app.addHook('onRequest', cors)
   app.addHook('onRequest', faultHook(state))
+  // Every /admin route of every group, whichever file declares it.
+  app.addHook('onRequest', adminGuard(state))
   app.addHook('onSend', dropAnswerHook())
   app.addHook('onResponse', requestLogHook(state))
   app.setErrorHandler(errorHandler)

@@ -1,3 +1,4 @@
+import { seedAdmins } from './admin/adminAccounts'
 import { parseTagPath } from './records/tagPath'
 import { hashPasswordSync } from './secrets'
 import type { Announcement, TimeRecord, User } from './model'
@@ -108,4 +109,5 @@ export function seed(state: SeedTarget): void {
     },
   )
   state.communityUnread.set(demo.id, 2)
+  seedAdmins(state, new Date(now - 200 * 86_400_000).toISOString())
 }

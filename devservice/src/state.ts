@@ -2,6 +2,7 @@ import type { ActivityEntry, Announcement, DailyReview, DayTheme, Fault, LoggedR
 import { RecordTable } from './records/recordTable'
 import { digest, newToken } from './secrets'
 import type { FeedbackMessage, PersonalToken, ServiceAccountBinding, StoredAsset, StoredComment, StoredFeedback, StoredPost } from './communityModel'
+import { ADMIN_OWNER_EMAIL, type AdminAuditEntry } from './admin/adminAccounts'
 import { seed } from './seed'
 import type { StoredBlock, StoredTodo } from './todos/todoRecord'
 import type { StoredWeeklyJournal } from './journal/weeklyJournal'
@@ -13,6 +14,8 @@ export interface StateOptions {
   /** "fixed" makes every captcha the same known sum, for tests. */
   captcha?: 'fixed' | 'random'
   now?: () => number
+  /** The admin console's system owner: the super admin with this address. */
+  adminOwnerEmail?: string
 }
 
 type IdKind = 'user' | 'record' | 'mail' | 'fault' | 'todo' | 'block' | 'template'
@@ -25,6 +28,7 @@ export class State {
   readonly demoPassword: string
   readonly captchaMode: 'fixed' | 'random'
   readonly now: () => number
+  readonly adminOwnerEmail: string
 
   users = new Map<number, User>()
   /** By token digest. */
@@ -108,6 +112,11 @@ export class State {
     this.communityIds.set(kind, next)
     return next
   }
+  // Admin console
+  /** Admin sessions, apart from user sessions, by token digest. */
+  adminSessions = new Map<string, { userId: number; expiresAt: number }>()
+  /** Console sign-ins and requests, for the owner's audit of admins. */
+  adminAudit: AdminAuditEntry[] = []
 
   private ids: Record<IdKind, number> = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1 }
 
@@ -115,6 +124,7 @@ export class State {
     this.demoPassword = options.demoPassword ?? 'velquora-demo'
     this.captchaMode = options.captcha ?? 'random'
     this.now = options.now ?? Date.now
+    this.adminOwnerEmail = options.adminOwnerEmail ?? ADMIN_OWNER_EMAIL
     this.reset()
   }
 
