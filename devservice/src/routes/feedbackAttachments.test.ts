@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest'
 import { createUser } from '../accounts'
+import { adminToken } from '../admin/adminTestSupport'
 import { HOST, makeApp } from '../testApp'
 
 const PATH = '/uploads/images/shot.png'
@@ -29,6 +30,12 @@ describe('GET /feedback-attachments/:name', () => {
     expect((await fetchImage(t, 'shot.png', otherToken)).statusCode).toBe(404)
     expect((await fetchImage(t, 'shot.png')).statusCode).toBe(401)
     expect((await fetchImage(t, 'other.png', t.demoToken)).statusCode).toBe(404)
+
+    // The operators read any feedback image with an admin token; a stray upload stays private even to them.
+    const operator = await adminToken(t, 'admin@velquora.test')
+    expect((await fetchImage(t, 'shot.png', operator)).statusCode).toBe(200)
+    t.state.uploads.set('/uploads/images/stray.png', { userId: 1, type: 'image/png', bytes: Buffer.from([1]), originalName: 'stray.png' })
+    expect((await fetchImage(t, 'stray.png', operator)).statusCode).toBe(404)
   })
 
   it('answers as an SVG or a redirect while the test switches say so', async () => {
