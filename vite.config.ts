@@ -78,7 +78,11 @@ export default defineConfig({
     entryPageCsp(),
   ],
   resolve: {
-    alias: { '@': webRoot },
+    alias: [
+      { find: '@', replacement: webRoot },
+      // A CommonJS package's require('vue') would otherwise take Vue's full build with its template compiler.
+      { find: /^vue$/, replacement: 'vue/dist/vue.runtime.esm-bundler.js' },
+    ],
   },
   css: {
     preprocessorOptions: {
