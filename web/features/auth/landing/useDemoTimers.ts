@@ -95,6 +95,14 @@ export function useDemoTimers() {
     observers.add(observer)
   }
 
+  /** Tells `change` whether `element` is on screen, at once and at every change, until the section goes. */
+  function followOnScreen(element: Element | null, change: (on: boolean) => void): void {
+    if (!element || stopped) return
+    const observer = new IntersectionObserver((entries) => change(entries[entries.length - 1]!.isIntersecting))
+    observer.observe(element)
+    observers.add(observer)
+  }
+
   function stop(): void {
     stopped = true
     timeouts.forEach(clearTimeout)
@@ -109,5 +117,5 @@ export function useDemoTimers() {
   }
 
   onBeforeUnmount(stop)
-  return { later, wait, every, animate, whenVisible, stop, isStopped: () => stopped }
+  return { later, wait, every, animate, whenVisible, followOnScreen, stop, isStopped: () => stopped }
 }
