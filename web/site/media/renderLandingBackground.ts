@@ -12,7 +12,7 @@ const out = fileURLToPath(new URL('../../public/images/landing/', import.meta.ur
 const WIDTH = 640
 const HEIGHT = 360
 const SECONDS = 8
-const FPS = 24
+const FPS = 12
 // Soft shapes at this size need little: about 90 KB for the whole clip.
 const BITS_PER_SECOND = 300_000
 

@@ -68,16 +68,15 @@ export function useDemoTimers() {
     tick(start)
   }
 
-  // Follows whether the section is on screen at all; held work runs when it is back.
+  // Follows whether the section is on screen at all; held work runs when it is back. The section itself is
+  // observed: inside a section skipped by `content-visibility`, an element's intersection is not updated.
   function track(element: Element): void {
     if (tracking) return
     tracking = true
-    const observer = new IntersectionObserver((entries) => {
-      onScreen = entries[entries.length - 1]!.isIntersecting
+    followOnScreen(element, (on) => {
+      onScreen = on
       if (onScreen) held.splice(0).forEach((run) => run())
     })
-    observer.observe(element)
-    observers.add(observer)
   }
 
   /** Runs `run` once, the first time `element` is at least `ratio` visible; from then on the section pauses off screen. */
@@ -95,11 +94,11 @@ export function useDemoTimers() {
     observers.add(observer)
   }
 
-  /** Tells `change` whether `element` is on screen, at once and at every change, until the section goes. */
+  /** Tells `change` whether the section of `element` is on screen, at once and at every change, until it goes. */
   function followOnScreen(element: Element | null, change: (on: boolean) => void): void {
     if (!element || stopped) return
     const observer = new IntersectionObserver((entries) => change(entries[entries.length - 1]!.isIntersecting))
-    observer.observe(element)
+    observer.observe(element.closest('section') ?? element)
     observers.add(observer)
   }
 
