@@ -70,6 +70,12 @@ describe('appI18n', () => {
     expect(appI18n.global.getLocaleMessage('en')).toHaveProperty('auth')
   })
 
+  it('brings the texts of a locale set directly in as well', async () => {
+    const { appI18n } = await freshI18n()
+    appI18n.global.locale.value = 'ja'
+    await vi.waitFor(() => expect(appI18n.global.t('interface202610.newVersion')).toBe('新バージョン'))
+  })
+
   it('lets the last of two quick choices win', async () => {
     const { appI18n, chooseLocale } = await freshI18n()
     await Promise.all([chooseLocale('ja'), chooseLocale('en')])

@@ -21,15 +21,17 @@ export const appI18n = createI18n({
   warnHtmlMessage: false,
 })
 
+const loads = new Map<LocaleCode, Promise<void>>()
+
 watch(
   appI18n.global.locale,
   (locale) => {
     if (typeof document !== 'undefined') document.documentElement.lang = documentLanguageFor(locale)
+    // A locale set directly, not through the pickers, still gets its texts (they show once loaded).
+    loadLocale(locale).catch(() => undefined)
   },
   { immediate: true },
 )
-
-const loads = new Map<LocaleCode, Promise<void>>()
 
 /** Brings a locale's catalogue in (once); the source locale is always there, an unknown value has none. */
 export function loadLocale(locale: string): Promise<void> {
