@@ -7,6 +7,7 @@ import { entryPageCsp } from './web/build/contentSecurityPolicy'
 import { downloadFolder } from './web/build/downloadFolder'
 import { iconSubset } from './web/build/iconSubset'
 import { publicSite, publicSiteSettings } from './web/build/publicSite'
+import { publicSiteInDev } from './web/build/publicSiteInDev'
 import { siteQrCode } from './web/build/siteQrCode'
 import { productOriginOf } from './web/core/api/apiEnvironment'
 
@@ -61,6 +62,12 @@ function entryPagesInDev(): Plugin {
   }
 }
 
+const downloadSettings = () => ({
+  productOrigin: productOriginOf(process.env.VITE_PRODUCT_ORIGIN),
+  appStoreHost: process.env.VITE_APP_STORE_HOST || 'apps.apple.com',
+  iosListingUrl: process.env.VITE_IOS_APP_STORE_URL,
+})
+
 export default defineConfig({
   root: webRoot,
   publicDir: fileURLToPath(new URL('./web/public', import.meta.url)),
@@ -68,19 +75,21 @@ export default defineConfig({
   plugins: [
     vue(),
     entryPagesAtRoot(),
+    // Before the entry pages, so that the site's pages are not answered with the app.
+    publicSiteInDev(webRoot, () => publicSiteSettings(process.env), downloadSettings),
     entryPagesInDev(),
     iconSubset(webRoot),
-    downloadFolder(webRoot, () => ({
-      productOrigin: productOriginOf(process.env.VITE_PRODUCT_ORIGIN),
-      appStoreHost: process.env.VITE_APP_STORE_HOST || 'apps.apple.com',
-      iosListingUrl: process.env.VITE_IOS_APP_STORE_URL,
-    })),
+    downloadFolder(webRoot, downloadSettings),
     publicSite(webRoot, () => publicSiteSettings(process.env)),
     siteQrCode(() => productOriginOf(process.env.VITE_PRODUCT_ORIGIN)),
     entryPageCsp(),
   ],
   resolve: {
-    alias: { '@': webRoot },
+    alias: [
+      { find: '@', replacement: webRoot },
+      // A CommonJS package's require('vue') would otherwise take Vue's full build with its template compiler.
+      { find: /^vue$/, replacement: 'vue/dist/vue.runtime.esm-bundler.js' },
+    ],
   },
   css: {
     preprocessorOptions: {

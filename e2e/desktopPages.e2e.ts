@@ -6,6 +6,12 @@ async function withFakeBridge(page: Page, options: FakeBridgeOptions = {}): Prom
   await page.addInitScript(installFakeBridge, options)
 }
 
+// The adapter's hooks are in place before the app mounts; the sign-in page showing means they are.
+async function openSignIn(page: Page): Promise<void> {
+  await page.goto('/login')
+  await expect(page.getByTestId('auth-clock')).toBeVisible()
+}
+
 const bridge = (page: Page) => page.evaluate(() => window.__VELQUORA_FAKE_BRIDGE__ as FakeBridge)
 const commands = async (page: Page) => (await bridge(page)).calls.map((c) => c.cmd)
 
@@ -23,7 +29,7 @@ test('the start path becomes the sign-in page without a reload', async ({ page }
 
 test('a 1 MB blob export revoked at once is saved whole through the dialog', async ({ page }) => {
   await withFakeBridge(page, { answers: { 'plugin:dialog|save': '/home/me/r.csv' } })
-  await page.goto('/login')
+  await openSignIn(page)
   await page.evaluate(() => {
     const bytes = new Uint8Array(1_048_576)
     for (let i = 0; i < bytes.length; i++) bytes[i] = (i * 31) & 0xff
@@ -45,7 +51,7 @@ test('a 1 MB blob export revoked at once is saved whole through the dialog', asy
 
 test('window.open of a web address opens it with the system and returns null', async ({ page }) => {
   await withFakeBridge(page)
-  await page.goto('/login')
+  await openSignIn(page)
   expect(await page.evaluate(() => window.open('https://example.com/help', '_blank'))).toBeNull()
   await expect.poll(async () => (await bridge(page)).calls).toEqual([
     { cmd: 'plugin:opener|open_url', args: { url: 'https://example.com/help' } },

@@ -69,6 +69,18 @@ test.describe('registration', () => {
     await page.getByRole('button', { name: '进入Velquora' }).click()
     await expect(page).toHaveURL(/\/app$/)
   })
+  test('a verified address coming back without the mode goes on at the account step', async ({ page, request }) => {
+    const email = freshEmail('resume')
+    await sendVerification(page, email)
+    await expect(page.getByRole('button', { name: '发送验证邮件' })).toBeDisabled()
+    const link = await verificationLink(request, email)
+    await page.goto(link)
+    await expect(page.getByTestId('verify-done')).toBeVisible()
+    await page.goto(`/login?emailVerified=true&email=${encodeURIComponent(email)}`)
+    await expect(page.getByRole('heading', { name: '设置您的账户' })).toBeVisible()
+    await expect(page.getByText(email)).toBeVisible()
+    await expect(toast(page, '邮箱验证成功，请完成账户设置')).toBeVisible()
+  })
 })
 
 test.describe('mailed links', () => {

@@ -16,6 +16,8 @@ export default defineConfig({
     target: 'es2022',
     minify: false,
     cssCodeSplit: false,
+    // One file: the test shell embeds only desktop-kit.js, so the adapter's on-demand modules go inside it.
+    rollupOptions: { output: { codeSplitting: false } },
     lib: {
       entry: fileURLToPath(new URL('../desktop/testKit/desktopTestKit.ts', import.meta.url)),
       formats: ['es'],

@@ -67,19 +67,30 @@ export function publicSiteSettings(env: Record<string, string | undefined>): Pub
   }
 }
 
-export function writePublicSite(outDir: string, webRoot: string, settings: PublicSiteSettings): void {
-  const files = verificationFiles(settings.verification)
+/** What the static pages' markers are filled from: the shipped catalogue and the settings with the CDN hash. */
+export function pageSources(webRoot: string, settings: PublicSiteSettings): { catalog: ReleaseCatalog; pageSettings: PageSettings } {
   const cdn = cdnStylesheetOf(settings)
   const source = JSON.parse(readFileSync(join(webRoot, 'site/download/releases.json'), 'utf8')) as ReleaseCatalog
-  fillSitePages(outDir, webRoot, shippedCatalog(source, settings.iosListingUrl), {
-    ...settings,
-    cdnStylesheet: cdn.url,
-    cdnIntegrity: cdn.integrity,
-  })
+  return {
+    catalog: shippedCatalog(source, settings.iosListingUrl),
+    pageSettings: { ...settings, cdnStylesheet: cdn.url, cdnIntegrity: cdn.integrity },
+  }
+}
+
+/** The site's generated files besides the pages: the guide, robots.txt, the sitemap, the verification files. */
+export function writeSiteFiles(outDir: string, webRoot: string, settings: PublicSiteSettings): void {
+  const files = verificationFiles(settings.verification)
   writeFileSync(join(outDir, 'guide.html'), guidePage(webRoot))
   writeFileSync(join(outDir, 'robots.txt'), robotsTxt(settings.siteOrigin))
   writeFileSync(join(outDir, 'sitemap.xml'), sitemapXml(settings.siteOrigin))
   for (const [name, content] of Object.entries(files)) writeFileSync(join(outDir, name), content)
+}
+
+export function writePublicSite(outDir: string, webRoot: string, settings: PublicSiteSettings): void {
+  const { catalog, pageSettings } = pageSources(webRoot, settings)
+  verificationFiles(settings.verification)
+  fillSitePages(outDir, webRoot, catalog, pageSettings)
+  writeSiteFiles(outDir, webRoot, settings)
 }
 
 export function publicSite(webRoot: string, settings: () => PublicSiteSettings): Plugin {

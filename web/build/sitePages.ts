@@ -92,15 +92,20 @@ export function withSiteFrame(html: string, page: string, frame: { header: strin
   return html.replace('{{siteHeader}}', () => header.trimEnd()).replace('{{siteFooter}}', () => frame.footer.trimEnd())
 }
 
-export function fillSitePages(outDir: string, webRoot: string, catalog: ReleaseCatalog, settings: PageSettings): void {
+/** One site page as served: its frame put in and every marker filled. */
+export function filledSitePage(html: string, page: string, webRoot: string, catalog: ReleaseCatalog, settings: PageSettings): string {
   const frame = {
     header: readFileSync(join(webRoot, 'site/pages/siteHeader.html'), 'utf8'),
     footer: readFileSync(join(webRoot, 'site/pages/siteFooter.html'), 'utf8'),
   }
+  const filled = fillPage(withSiteFrame(html, page, frame), catalog, settings)
+  if (filled.includes('{{')) throw new Error(`Unfilled marker in ${page}`)
+  return filled
+}
+
+export function fillSitePages(outDir: string, webRoot: string, catalog: ReleaseCatalog, settings: PageSettings): void {
   for (const page of SITE_PAGES) {
     const file = join(outDir, page)
-    const filled = fillPage(withSiteFrame(readFileSync(file, 'utf8'), page, frame), catalog, settings)
-    if (filled.includes('{{')) throw new Error(`Unfilled marker in ${page}`)
-    writeFileSync(file, filled)
+    writeFileSync(file, filledSitePage(readFileSync(file, 'utf8'), page, webRoot, catalog, settings))
   }
 }

@@ -2,7 +2,7 @@
 import '@/core/testing/happyDomNodeName'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import { installFakeBridge, removeFakeBridge, type FakeBridge } from './bridge/fakeBridge'
-const { installHooks } = await import('./desktopAdapter')
+const { installHooks } = await import('./adapter/adapterHooks')
 
 const hosts = { siteHosts: ['localhost'], productOrigin: 'https://www.velquora.com' }
 let fake: FakeBridge
@@ -128,7 +128,8 @@ describe('a document written into a new window', () => {
     win.document.close()
     expect(commands()).toEqual([])
     await vi.runAllTimersAsync()
-    expect(commands()).toEqual(['open_document_window'])
+    // The sanitiser is loaded with the first document.
+    await vi.waitFor(() => expect(commands()).toEqual(['open_document_window']))
     const { html, autoPrint } = fake.calls[0]!.args
     expect(autoPrint).toBe(true)
     expect(html).toContain('<h1>周报</h1>')

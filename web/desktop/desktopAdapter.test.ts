@@ -17,24 +17,24 @@ describe('the desktop adapter at start-up', () => {
     ['the start path opens the sign-in page', '/', '/login'],
     ['a route stays where it is', '/app', '/app'],
     ['the start path with a query opens the sign-in page', '/?from=mail', '/login'],
-  ])('%s', (_name, from, to) => {
+  ])('%s', async (_name, from, to) => {
     window.history.replaceState(null, '', from)
     inShell()
-    installDesktopAdapter()
+    await installDesktopAdapter()
     expect(window.location.pathname).toBe(to)
   })
 
-  it('replaces the history entry instead of adding one', () => {
+  it('replaces the history entry instead of adding one', async () => {
     window.history.replaceState(null, '', '/')
     const before = window.history.length
     inShell()
-    installDesktopAdapter()
+    await installDesktopAdapter()
     expect(window.history.length).toBe(before)
   })
 
-  it('leaves a browser page alone', () => {
+  it('leaves a browser page alone', async () => {
     window.history.replaceState(null, '', '/')
-    installDesktopAdapter()
+    await installDesktopAdapter()
     expect(window.location.pathname).toBe('/')
     expect(document.documentElement.dataset.platform).toBeUndefined()
   })

@@ -18,7 +18,7 @@ before(async () => {
   harness = await startHarness()
   app = launch(testShell)
   await harness.waitForLoad('/')
-  const installed = await harness.run('/', `const kit = await import('/desktop-kit.js'); kit.installDesktopAdapter(); return true`)
+  const installed = await harness.run('/', `const kit = await import('/desktop-kit.js'); await kit.installDesktopAdapter(); return true`)
   assert.deepEqual(installed, { id: installed.id, ok: true, value: true })
 })
 after(() => Promise.all([app.stop(), harness.close()]))

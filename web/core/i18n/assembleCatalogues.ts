@@ -11,23 +11,29 @@ export interface CatalogueSources {
   todoTable: Record<string, readonly string[]>
 }
 
-/** One catalogue per locale, built once at load from the hand-written namespaces and the two string tables. */
+/** The catalogue of one locale from its hand-written namespaces and the string tables. */
+export function assembleCatalogue(
+  code: LocaleCode,
+  own: Record<string, MessageTree>,
+  interfaceTable: Record<string, readonly string[]>,
+  todoTable: Record<string, readonly string[]>,
+): MessageTree {
+  const interface202610 = expandStringTable(interfaceTable, interfaceColumn(code))
+  if (code === 'zh' || code === 'en') return { ...own, interface202610 }
+  return {
+    ...own,
+    todo1013: expandStringTable(todoTable, todoColumn(code)),
+    quickTheme: buildQuickThemeMessages(code, interfaceTable),
+    auth1013: buildAuthMessages(code, interfaceTable),
+    interface202610,
+  }
+}
+
+/** One catalogue per locale from the hand-written namespaces and the two string tables. */
 export function assembleCatalogues(sources: CatalogueSources): Record<LocaleCode, MessageTree> {
   const catalogues = {} as Record<LocaleCode, MessageTree>
   for (const { code } of LOCALES) {
-    const own = sources.handWritten[code] ?? {}
-    const interface202610 = expandStringTable(sources.interfaceTable, interfaceColumn(code))
-    if (code === 'zh' || code === 'en') {
-      catalogues[code] = { ...own, interface202610 }
-    } else {
-      catalogues[code] = {
-        ...own,
-        todo1013: expandStringTable(sources.todoTable, todoColumn(code)),
-        quickTheme: buildQuickThemeMessages(code, sources.interfaceTable),
-        auth1013: buildAuthMessages(code, sources.interfaceTable),
-        interface202610,
-      }
-    }
+    catalogues[code] = assembleCatalogue(code, sources.handWritten[code] ?? {}, sources.interfaceTable, sources.todoTable)
   }
   return catalogues
 }

@@ -1,17 +1,23 @@
 import { describe, expect, it } from 'vitest'
 import { interfaceStringTable } from '@/locales/interfaceStringTable'
 import { todoStringTable } from '@/locales/todoStringTable'
-import { catalogues } from './appI18n'
+import { assembleCatalogues } from './assembleCatalogues'
 import { checkCatalogues, checkStringTables, compileText } from './catalogueCheck'
 import { handWrittenNamespaces } from './handWrittenNamespaces'
+import type { MessageTree } from './messageTree'
+
+const handWritten = handWrittenNamespaces(
+  import.meta.glob<MessageTree>(['@/locales/*/*.ts', '!@/locales/**/*.test.ts'], { eager: true, import: 'default' }),
+)
 
 describe('the shipped catalogues', () => {
   it('compile in every locale, with the placeholders of zh and each namespace from its source', () => {
-    expect(checkCatalogues(catalogues, handWrittenNamespaces())).toEqual([])
+    const catalogues = assembleCatalogues({ handWritten, interfaceTable: interfaceStringTable, todoTable: todoStringTable })
+    expect(checkCatalogues(catalogues, handWritten)).toEqual([])
   })
 
   it('keep the string tables whole', () => {
-    expect(checkStringTables(interfaceStringTable, todoStringTable, handWrittenNamespaces())).toEqual([])
+    expect(checkStringTables(interfaceStringTable, todoStringTable, handWritten)).toEqual([])
   })
 })
 

@@ -3,7 +3,6 @@
 import { messageDialog, saveDialog } from '../bridge/dialog'
 import { openUrl } from '../bridge/opener'
 import { openDocumentWindow, saveFile } from '../bridge/shellCommands'
-import { sanitizeDocument } from '../documentSanitizer'
 import { extensionOf } from './fileName'
 
 export async function saveDownload(address: string, name: string, fetcher: typeof fetch = fetch): Promise<void> {
@@ -43,6 +42,8 @@ export async function openImage(address: string, fetcher: typeof fetch = fetch):
 }
 
 export async function openDocument(html: string, print: boolean): Promise<void> {
+  // DOMPurify is loaded with the first written document, not with every page's first load.
+  const { sanitizeDocument } = await import('../documentSanitizer')
   await openDocumentWindow(sanitizeDocument(html), print)
 }
 

@@ -54,6 +54,16 @@ describe('WelcomeView', () => {
     wrapper.unmount()
   })
 
+  it('speaks English to a locale that is neither Chinese nor English', async () => {
+    appI18n.global.locale.value = 'ja'
+    const wrapper = mountLanding()
+    await flushPromises()
+    expect(wrapper.get('[data-testid="landing"]').attributes('lang')).toBe('en')
+    expect(wrapper.text()).toContain('After a week')
+    expect(wrapper.text()).toContain('just finished a run, 40 mins')
+    wrapper.unmount()
+  })
+
   it('restarts its demos with English data when the language changes', async () => {
     const wrapper = mountLanding()
     await flushPromises()

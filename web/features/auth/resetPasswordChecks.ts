@@ -1,4 +1,6 @@
 // What stops a password reset before it is sent, in the order the page reports it.
+import './authPageTexts'
+
 const MIN_LENGTH = 6
 
 /** The text key of the first problem, or null when the reset may be sent. */

@@ -99,6 +99,25 @@ describe('waiting for the verification', () => {
   })
 })
 
+describe('the manual check', () => {
+  it.each([
+    ['not verified yet', notVerified, '邮箱尚未验证，请查收邮件并点击验证链接'],
+    ['an answer that is not a success', { success: false }, '验证检查失败，请重试'],
+    ['a failed request', failed(500), '验证检查失败，请重试'],
+  ])('reports %s and stays on the first step', async (_name, answer, text) => {
+    api.checkEmailVerification.mockResolvedValueOnce(notVerified)
+    const { reg } = setUp()
+    await reg.send()
+    await flushPromises()
+    reg.polling.value = false
+    if (answer instanceof Error) api.checkEmailVerification.mockRejectedValueOnce(answer)
+    else api.checkEmailVerification.mockResolvedValueOnce(answer)
+    await reg.checkNow()
+    expect(document.body.textContent).toContain(text)
+    expect(reg.step.value).toBe(1)
+  })
+})
+
 describe('completing the account', () => {
   async function atAccountStep() {
     api.checkEmailVerification.mockResolvedValue({ success: true, data: { emailVerified: true } })

@@ -61,9 +61,11 @@ export function useStepwiseRegistration(initialEmail = '') {
     NotificationManager.showSuccess(t('auth.register.toastVerified'))
   }
 
+  // An answer without `success` is a failed check, not a "no".
   async function isVerified(): Promise<boolean> {
     const body = await authApi.checkEmailVerification(form.email.trim())
-    return body?.success === true && (body.data as { emailVerified?: unknown } | undefined)?.emailVerified === true
+    if (body?.success !== true) throw new Error('check failed')
+    return (body.data as { emailVerified?: unknown } | undefined)?.emailVerified === true
   }
 
   function startPolling(): void {

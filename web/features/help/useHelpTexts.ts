@@ -1,3 +1,4 @@
+import './helpTexts'
 import { computed } from 'vue'
 import { useI18n } from 'vue-i18n'
 import { SOURCE_LOCALE } from '@/core/i18n/locales'

@@ -1,4 +1,5 @@
 // The built-in presets and the user's own templates, one instance per panel or dialog.
+import './journalTexts'
 import { ref, shallowRef } from 'vue'
 import { useI18n } from 'vue-i18n'
 import { loggable } from '@/core/api/apiError'

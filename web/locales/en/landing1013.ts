@@ -53,4 +53,38 @@ export default {
     analytics: 'Analytics', settings: 'Settings', download: 'Download', help: 'Help centre', faq: 'FAQ',
     feedback: 'Feedback', guide: 'User guide',
   },
+  // The English demo set; its figures are the Chinese set's (see landingDemo.ts).
+  demo: {
+    kinds: { work: 'Work', learn: 'Learning', think: 'Thinking', health: 'Health', life: 'Life' },
+    script: { s0: '7 to 7:40am run #health', s1: '9 to 10:30am write the proposal #work', s2: '2-3pm read Deep Work', s3: 'just had a team meeting, 1 hour' },
+    tries: { t0: 'just finished a run, 40 mins', t1: '8pm to 9:30pm read a book', t2: 'a nap after lunch, half an hour' },
+    weekdays: { d0: 'Mon', d1: 'Tue', d2: 'Wed', d3: 'Thu', d4: 'Fri', d5: 'Sat', d6: 'Sun' },
+    comments: {
+      this: 'You worked 9 hours less than last week, with more learning and exercise. Wednesday afternoon was your most focused time.',
+      last: 'Last week was almost all work: only 5 hours of learning and even less exercise. Try keeping half an hour a day for yourself.',
+    },
+    imprintSeed: 'Finally sent the proposal today; an evening walk with family, lovely breeze.',
+    imprintChips: { c0: 'finished the proposal', c1: 'a 40-minute run', c2: 'read two chapters', c3: 'walked with family' },
+    imprintFallback: 'An ordinary day is worth keeping too.',
+    notes: 'just had a 40-minute weekly meeting\ntomorrow afternoon review the draft with the client\nremember to buy milk; read for 30 mins\nnext week send the quarterly summary',
+    wechat: { m0: { text: 'just finished a meeting, 1 hour', time: '18:20–19:20' }, m1: { text: '2-3pm reading', time: '14:00–15:00' } },
+    year: {
+      y0: { name: 'Work · Projects', children: { c0: 'Proposals', c1: 'Development', c2: 'Meetings', c3: 'E-mail' } },
+      y1: { name: 'Learning', children: { c0: 'Reading', c1: 'Courses', c2: 'English' } },
+      y2: { name: 'Exercise' }, y3: { name: 'Family' }, y4: { name: 'Reflection' },
+      y5: { name: 'Chores' }, y6: { name: 'Fun' }, y7: { name: 'Commute' }, y8: { name: 'Other' },
+    },
+    letter: {
+      p0: 'This year you recorded 1,720 hours. March and October were the busiest, around the launches.',
+      p1: 'You did not forget yourself either: 14 books, 96 runs, and most weekend afternoons with your family.',
+      p2: 'Next year, perhaps leave a little more time to think: the weeks you wrote reviews were your calmest.',
+    },
+    keywords: { k0: 'launch', k1: 'reading', k2: 'running', k3: 'family', k4: 'reflection' },
+    sources: { s0: 'Time records', s1: 'Daily imprints', s2: 'Todos', s3: 'Weekly notes' },
+    questions: {
+      q0: { q: 'Which month was hardest?', a: 'October: 38% more work than average and 6 fewer hours of sleep.' },
+      q1: { q: 'When did I read most?', a: 'July and August, mostly between 8 and 10 pm.' },
+      q2: { q: 'How should I plan next year?', a: 'Keep three runs a week and leave Friday afternoons for review and planning.' },
+    },
+  },
 }

@@ -1,4 +1,6 @@
 // The landing page's fixed demo data: the Chinese set, and the English one for every other locale.
+import '../authPageTexts'
+import { appI18n } from '@/core/i18n/appI18n'
 import type { Kind } from './landingInterpreter'
 
 export interface YearCategory { name: string; hours: number; children?: { name: string; hours: number }[] }
@@ -75,41 +77,37 @@ const zh: DemoSet = {
   ],
 }
 
-const en: DemoSet = {
-  kinds: { work: 'Work', learn: 'Learning', think: 'Thinking', health: 'Health', life: 'Life' },
-  script: ['7 to 7:40am run #health', '9 to 10:30am write the proposal #work', '2-3pm read Deep Work', 'just had a team meeting, 1 hour'],
-  tries: ['just finished a run, 40 mins', '8pm to 9:30pm read a book', 'a nap after lunch, half an hour'],
-  weeks: WEEKS,
-  weekdays: ['Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat', 'Sun'],
-  comments: {
-    this: 'You worked 9 hours less than last week, with more learning and exercise. Wednesday afternoon was your most focused time.',
-    last: 'Last week was almost all work: only 5 hours of learning and even less exercise. Try keeping half an hour a day for yourself.',
-  },
-  imprintSeed: 'Finally sent the proposal today; an evening walk with family, lovely breeze.',
-  imprintChips: ['finished the proposal', 'a 40-minute run', 'read two chapters', 'walked with family'],
-  imprintFallback: 'An ordinary day is worth keeping too.',
-  notes: 'just had a 40-minute weekly meeting\ntomorrow afternoon review the draft with the client\nremember to buy milk; read for 30 mins\nnext week send the quarterly summary',
-  wechat: [{ text: 'just finished a meeting, 1 hour', time: '18:20–19:20' }, { text: '2-3pm reading', time: '14:00–15:00' }],
-  year: [
-    { name: 'Work · Projects', hours: 530, children: [{ name: 'Proposals', hours: 210 }, { name: 'Development', hours: 190 }, { name: 'Meetings', hours: 80 }, { name: 'E-mail', hours: 50 }] },
-    { name: 'Learning', hours: 260, children: [{ name: 'Reading', hours: 140 }, { name: 'Courses', hours: 80 }, { name: 'English', hours: 40 }] },
-    { name: 'Exercise', hours: 180 }, { name: 'Family', hours: 220 }, { name: 'Reflection', hours: 90 },
-    { name: 'Chores', hours: 120 }, { name: 'Fun', hours: 150 }, { name: 'Commute', hours: 110 }, { name: 'Other', hours: 60 },
-  ],
-  letter: [
-    'This year you recorded 1,720 hours. March and October were the busiest, around the launches.',
-    'You did not forget yourself either: 14 books, 96 runs, and most weekend afternoons with your family.',
-    'Next year, perhaps leave a little more time to think: the weeks you wrote reviews were your calmest.',
-  ],
-  keywords: ['launch', 'reading', 'running', 'family', 'reflection'],
-  sources: [{ name: 'Time records', count: 2318 }, { name: 'Daily imprints', count: 286 }, { name: 'Todos', count: 412 }, { name: 'Weekly notes', count: 48 }],
-  questions: [
-    { q: 'Which month was hardest?', a: 'October: 38% more work than average and 6 fewer hours of sleep.' },
-    { q: 'When did I read most?', a: 'July and August, mostly between 8 and 10 pm.' },
-    { q: 'How should I plan next year?', a: 'Keep three runs a week and leave Friday afternoons for review and planning.' },
-  ],
+// The English set's texts are the English catalogue's `landing1013.demo`, read key by key; its figures are the
+// Chinese set's, and its lists have the Chinese set's lengths.
+function englishSet(): DemoSet {
+  const text = (key: string) => appI18n.global.t(`landing1013.demo.${key}`, {}, { locale: 'en' })
+  const list = (key: string, prefix: string, length: number) => Array.from({ length }, (_, i) => text(`${key}.${prefix}${i}`))
+  return {
+    kinds: { work: text('kinds.work'), learn: text('kinds.learn'), think: text('kinds.think'), health: text('kinds.health'), life: text('kinds.life') },
+    script: list('script', 's', zh.script.length),
+    tries: list('tries', 't', zh.tries.length),
+    weeks: WEEKS,
+    weekdays: list('weekdays', 'd', zh.weekdays.length),
+    comments: { this: text('comments.this'), last: text('comments.last') },
+    imprintSeed: text('imprintSeed'),
+    imprintChips: list('imprintChips', 'c', zh.imprintChips.length),
+    imprintFallback: text('imprintFallback'),
+    notes: text('notes'),
+    wechat: zh.wechat.map((_, i) => ({ text: text(`wechat.m${i}.text`), time: text(`wechat.m${i}.time`) })),
+    year: zh.year.map((category, i) => ({
+      name: text(`year.y${i}.name`),
+      hours: category.hours,
+      ...(category.children
+        ? { children: category.children.map((child, k) => ({ name: text(`year.y${i}.children.c${k}`), hours: child.hours })) }
+        : {}),
+    })),
+    letter: list('letter', 'p', zh.letter.length),
+    keywords: list('keywords', 'k', zh.keywords.length),
+    sources: zh.sources.map((source, i) => ({ name: text(`sources.s${i}`), count: source.count })),
+    questions: zh.questions.map((_, i) => ({ q: text(`questions.q${i}.q`), a: text(`questions.q${i}.a`) })),
+  }
 }
 
 export function demoSet(locale: string): DemoSet {
-  return locale.startsWith('zh') ? zh : en
+  return locale.startsWith('zh') ? zh : englishSet()
 }

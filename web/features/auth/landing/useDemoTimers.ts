@@ -1,5 +1,7 @@
 // Every timer, animation frame and observer of one landing section, stopped together when the
 // section goes (the page remounts its sections on a language change, which stops them too).
+// A section that has been seen pauses while it is off screen: its timers and frames wait for it to
+// come back, so a demo scrolled past neither re-renders nor paints.
 import { onBeforeUnmount } from 'vue'
 
 export function prefersFinalState(win: typeof window = window): boolean {
@@ -12,12 +14,21 @@ export function useDemoTimers() {
   const frames = new Set<number>()
   const observers = new Set<IntersectionObserver>()
   let stopped = false
+  let onScreen = true
+  let tracking = false
+  const held: (() => void)[] = []
+
+  function whenOnScreen(run: () => void): void {
+    if (stopped) return
+    if (onScreen) run()
+    else held.push(run)
+  }
 
   function later(ms: number, run: () => void): void {
     if (stopped) return
     const id = setTimeout(() => {
       timeouts.delete(id)
-      run()
+      whenOnScreen(run)
     }, ms)
     timeouts.add(id)
   }
@@ -26,8 +37,11 @@ export function useDemoTimers() {
     return new Promise((resolve) => later(ms, resolve))
   }
 
+  /** Calls `run` every `ms` while the section is on screen. */
   function every(ms: number, run: () => void): () => void {
-    const id = setInterval(run, ms)
+    const id = setInterval(() => {
+      if (onScreen) run()
+    }, ms)
     intervals.add(id)
     return () => {
       clearInterval(id)
@@ -39,31 +53,52 @@ export function useDemoTimers() {
   function animate(ms: number, step: (progress: number) => void): void {
     if (stopped) return
     const start = performance.now()
+    const nextFrame = () => {
+      const id = requestAnimationFrame((t) => {
+        frames.delete(id)
+        tick(t)
+      })
+      frames.add(id)
+    }
     const tick = (now: number) => {
       const progress = Math.min(1, (now - start) / ms)
       step(progress)
-      if (progress < 1 && !stopped) {
-        const id = requestAnimationFrame((t) => {
-          frames.delete(id)
-          tick(t)
-        })
-        frames.add(id)
-      }
+      if (progress < 1 && !stopped) whenOnScreen(nextFrame)
     }
     tick(start)
   }
 
-  /** Runs `run` once, the first time `element` is at least `ratio` visible. */
+  // Follows whether the section is on screen at all; held work runs when it is back. The section itself is
+  // observed: inside a section skipped by `content-visibility`, an element's intersection is not updated.
+  function track(element: Element): void {
+    if (tracking) return
+    tracking = true
+    followOnScreen(element, (on) => {
+      onScreen = on
+      if (onScreen) held.splice(0).forEach((run) => run())
+    })
+  }
+
+  /** Runs `run` once, the first time `element` is at least `ratio` visible; from then on the section pauses off screen. */
   function whenVisible(element: Element | null, ratio: number, run: () => void): void {
     if (!element || stopped) return
     const observer = new IntersectionObserver((entries) => {
       if (entries.some((e) => e.isIntersecting && e.intersectionRatio >= ratio)) {
         observer.disconnect()
         observers.delete(observer)
+        track(element)
         run()
       }
     }, { threshold: [ratio] })
     observer.observe(element)
+    observers.add(observer)
+  }
+
+  /** Tells `change` whether the section of `element` is on screen, at once and at every change, until it goes. */
+  function followOnScreen(element: Element | null, change: (on: boolean) => void): void {
+    if (!element || stopped) return
+    const observer = new IntersectionObserver((entries) => change(entries[entries.length - 1]!.isIntersecting))
+    observer.observe(element.closest('section') ?? element)
     observers.add(observer)
   }
 
@@ -77,8 +112,9 @@ export function useDemoTimers() {
     intervals.clear()
     frames.clear()
     observers.clear()
+    held.length = 0
   }
 
   onBeforeUnmount(stop)
-  return { later, wait, every, animate, whenVisible, stop, isStopped: () => stopped }
+  return { later, wait, every, animate, whenVisible, followOnScreen, stop, isStopped: () => stopped }
 }

@@ -1,5 +1,6 @@
 // The quick input's live preview: one row per record the parser reads from the typed lines, with its
 // tags, its faults and whether it can be saved. Pure: the texts come from the caller's translator.
+import '../captureTexts'
 import { getUserTimezone } from '@/core/time/userTimezone'
 import { KeywordTagger } from '../tags/keywordTagger'
 import { stripTagMarks, type HierarchicalTag } from '../tags/tagPaths'

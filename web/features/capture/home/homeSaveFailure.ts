@@ -1,4 +1,5 @@
 // The text a failed save of the home page shows, by what went wrong, and whether it may have landed.
+import '../captureTexts'
 import { isAxiosError } from 'axios'
 import { ApiFailure, httpStatus, serviceMessage } from '@/core/api/apiError'
 import type { Translate } from './homePreview'

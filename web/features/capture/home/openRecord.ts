@@ -1,5 +1,6 @@
 // The running ("进行中") record kept in the user's settings: reading it, its card label, and the
 // records that finishing it creates.
+import '../captureTexts'
 import { parseTimeValue } from '@/core/time/offsetRule'
 import { zoneWallMs } from '@/core/time/zoneClock'
 import type { Translate } from './homePreview'

@@ -1,5 +1,6 @@
 // Keeps the quick input's draft of this account and window, with the day it is typed for, and brings it
 // back when the page opens: a draft typed for another day is restored on that day, and says so.
+import '../captureTexts'
 import { watch, type Ref } from 'vue'
 import { NotificationManager } from '@/core/notifications/NotificationManager'
 import { readHomeDraft, writeHomeDraft } from './homeDraftStorage'

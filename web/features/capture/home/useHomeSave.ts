@@ -2,6 +2,7 @@
 // save and the linked todo. Only the record texts the service took leave the input; a failure leaves
 // the typed text where it is, and after a save that got no answer the records that did land are
 // recognised, so a retry never stores them twice.
+import '../captureTexts'
 import { ref } from 'vue'
 import { httpStatus, loggable } from '@/core/api/apiError'
 import { NotificationManager } from '@/core/notifications/NotificationManager'

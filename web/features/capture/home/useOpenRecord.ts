@@ -1,5 +1,6 @@
 // The running record of the signed-in user (the `openRecord` setting): starting, finishing and
 // discarding it, and the question its card asks before a save that starts after it.
+import '../captureTexts'
 import { computed, ref, shallowRef } from 'vue'
 import { apiErrorText, loggable } from '@/core/api/apiError'
 import { NotificationManager } from '@/core/notifications/NotificationManager'

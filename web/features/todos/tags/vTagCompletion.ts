@@ -1,5 +1,6 @@
 // `v-tag-completion`: typing "#" in a text box lists the user's tags; choosing one replaces the fragment.
 // The value may give the tags to offer; by default the library of the signed-in user, ranked by use.
+import '../todoTexts'
 import type { Directive } from 'vue'
 import { appI18n } from '@/core/i18n/appI18n'
 import { useAuthStore } from '@/core/stores/auth'
