@@ -7,6 +7,7 @@ import { hostGuard } from './hostGuard'
 import { requestLogHook } from './requestLog'
 import { accountRoutes } from './routes/account'
 import { activityRoutes } from './routes/activity'
+import { analyticsRoutes } from './routes/analytics'
 import { assistantRoutes } from './routes/assistant'
 import { authRoutes } from './routes/auth'
 import { calendarComparisonRoutes } from './routes/calendarComparison'
@@ -47,6 +48,7 @@ const API_GROUPS = [
   todosRoutes, todoScheduleRoutes, todoFocusRoutes, inboxCategoriesRoutes, assistantRoutes,
   dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes, sceneProfileRoutes,
   calendarComparisonRoutes,
+  analyticsRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {

@@ -1,7 +1,8 @@
 import type { ActivityEntry, Announcement, DailyReview, DayTheme, Fault, LoggedRequest, Mail, MailKind, ProductEvent, ReviewTemplate, StoredUpload, TimeRecord, User } from './model'
 import { RecordTable } from './records/recordTable'
 import { digest, newToken } from './secrets'
-import { seed } from './seed'
+import { DEMO_EMAIL, seed } from './seed'
+import { seedDemoHistory } from './analytics/demoHistory'
 import type { StoredBlock, StoredTodo } from './todos/todoRecord'
 
 export type { Role, User, HierarchicalTag, TimeRecord, Announcement, MailKind, Mail, LoggedRequest, Fault, ActivityEntry, ProductEvent, DailyReview, DayTheme, ReviewTemplate, StoredUpload } from './model'
@@ -11,6 +12,8 @@ export interface StateOptions {
   /** "fixed" makes every captcha the same known sum, for tests. */
   captcha?: 'fixed' | 'random'
   now?: () => number
+  /** Weeks of demo history for the analytics pages (the running service; unit tests keep the small seed). */
+  demoHistory?: boolean
 }
 
 type IdKind = 'user' | 'record' | 'mail' | 'fault' | 'todo' | 'block' | 'template'
@@ -23,6 +26,7 @@ export class State {
   readonly demoPassword: string
   readonly captchaMode: 'fixed' | 'random'
   readonly now: () => number
+  readonly demoHistory: boolean
 
   users = new Map<number, User>()
   /** By token digest. */
@@ -73,6 +77,7 @@ export class State {
     this.demoPassword = options.demoPassword ?? 'velquora-demo'
     this.captchaMode = options.captcha ?? 'random'
     this.now = options.now ?? Date.now
+    this.demoHistory = options.demoHistory ?? false
     this.reset()
   }
 
@@ -84,6 +89,7 @@ export class State {
     }
     this.ids = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1 }
     seed(this)
+    if (this.demoHistory) seedDemoHistory(this, this.userByEmail(DEMO_EMAIL)!.id)
   }
 
   nextId(kind: IdKind): number {
