@@ -1,0 +1,67 @@
+import { expect, test } from '@playwright/test'
+import { demoSession, injectFault, SERVICE } from './support/devService'
+import { handOff } from './support/handOff'
+
+test('the tags tab takes three levels of the query tag and asks its trend', async ({ page, request }) => {
+  const trend = page.waitForRequest((r) => r.url().includes('/analytics/tag-trend'))
+  await handOff(page, (await demoSession(request)).token, '/analytics?tab=tag&tag=学习/英语/听力/口语')
+  const asked = new URL((await trend).url())
+  expect(asked.searchParams.get('path')).toBe('学习/英语/听力')
+  await expect(page.getByRole('navigation', { name: '标签层级' })).toHaveText(/学习›英语›听力/)
+  await expect(page.getByText('学习/英语/听力 · 近 12 周')).toBeVisible()
+})
+
+test('a delayed first summary never replaces the second', async ({ page, request }) => {
+  const { token } = await demoSession(request)
+  await injectFault(request, { path: '/analytics/summary', delayMs: 2500, token, fromPage: true })
+  await handOff(page, token, '/analytics')
+  await expect(page.getByText('正在汇总…')).toBeVisible()
+  await page.getByRole('button', { name: '本月' }).click()
+  await expect(page.getByText('记录天数')).toBeVisible()
+  const monthTotal = await page.locator('.an-figure').first().textContent()
+  // The first (today's) answer lands later and must be dropped.
+  await page.waitForTimeout(3000)
+  await expect(page.locator('.an-figure').first()).toHaveText(monthTotal!)
+  await expect(page.locator('.an-figure').nth(2)).not.toHaveText(/ \/ 1上期/)
+})
+
+test('a failed summary says so and 重试 recovers', async ({ page, request }) => {
+  const { token } = await demoSession(request)
+  await injectFault(request, { path: '/analytics/summary', status: 500, body: { success: false }, token, fromPage: true })
+  await handOff(page, token, '/analytics')
+  await expect(page.getByRole('alert')).toContainText('数据加载失败')
+  await page.getByRole('button', { name: '重试' }).click()
+  await expect(page.getByText('时间去哪了')).toBeVisible()
+})
+
+test('本年 chosen twice sweeps the records once', async ({ page, request }) => {
+  const { token } = await demoSession(request)
+  await handOff(page, token, '/analytics')
+  // The page's own start reads today's first page too.
+  await page.waitForLoadState('networkidle')
+  const firstPages: string[] = []
+  page.on('request', (r) => {
+    const url = new URL(r.url())
+    if (url.pathname.endsWith('/api/records') && url.searchParams.get('page') === '1' && url.searchParams.get('limit') === '100'
+      && !url.searchParams.has('startDate')) firstPages.push(r.url())
+  })
+  for (let i = 0; i < 2; i++) {
+    await page.getByRole('button', { name: /^(更多|本年)$/ }).click()
+    await page.locator('.an-more__menu').getByRole('button', { name: '本年' }).click()
+    await expect(page.getByRole('status')).toBeHidden()
+  }
+  expect(firstPages).toHaveLength(1)
+})
+
+test('screenshots of the four tabs', async ({ page, request }) => {
+  await page.setViewportSize({ width: 1280, height: 1600 })
+  await handOff(page, (await demoSession(request)).token, '/analytics')
+  await page.getByRole('button', { name: '上个月' }).click()
+  await expect(page.getByRole('status')).toBeHidden()
+  for (const tab of ['概览', '节律', '标签', '待办']) {
+    await page.getByRole('tab', { name: tab }).click()
+    await page.waitForTimeout(300)
+    await page.screenshot({ path: `test-results/analytics-${tab}.png`, fullPage: true })
+  }
+  void SERVICE
+})
