@@ -6,6 +6,7 @@ import { getUserTimezone } from '@/core/time/userTimezone'
 import { recordStoreApi } from '@/features/capture/records/recordStoreApi'
 import { fromWire } from '@/features/capture/records/recordWire'
 import { useTimeRecordStore, type StoreRecord } from '@/features/capture/records/timeRecord.store'
+import type { TodoHttp } from '@/features/todos/todoHttp'
 import { useTodos } from '@/features/todos/useTodos'
 import { dateInZone, periodLoad, periodSpan, type PeriodId } from './analyticsPeriods'
 import { byStartYear, recordsOfPeriod, todosOfPeriod } from './periodRecords'
@@ -18,6 +19,7 @@ export interface PeriodOptions {
   /** Milliseconds now; tests pass their own. */
   now?: () => number
   pause?: (ms: number) => Promise<void>
+  todoHttp?: TodoHttp
 }
 
 const wait = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms))
@@ -42,7 +44,7 @@ export function useAnalyticsPeriod(options: PeriodOptions = {}) {
   const now = options.now ?? Date.now
   const pause = options.pause ?? wait
   const store = useTimeRecordStore()
-  const todoState = useTodos()
+  const todoState = useTodos(options.todoHttp)
 
   const period = ref<PeriodId>('today')
   const customStart = ref('')
