@@ -8,6 +8,7 @@ import { requestLogHook } from './requestLog'
 import { accountRoutes } from './routes/account'
 import { activityRoutes } from './routes/activity'
 import { analyticsRoutes } from './routes/analytics'
+import { tagManagementRoutes } from './routes/tagManagement'
 import { assistantRoutes } from './routes/assistant'
 import { authRoutes } from './routes/auth'
 import { calendarComparisonRoutes } from './routes/calendarComparison'
@@ -48,7 +49,7 @@ const API_GROUPS = [
   todosRoutes, todoScheduleRoutes, todoFocusRoutes, inboxCategoriesRoutes, assistantRoutes,
   dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes, sceneProfileRoutes,
   calendarComparisonRoutes,
-  analyticsRoutes,
+  analyticsRoutes, tagManagementRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {

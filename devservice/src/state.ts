@@ -3,6 +3,7 @@ import { RecordTable } from './records/recordTable'
 import { digest, newToken } from './secrets'
 import { DEMO_EMAIL, seed } from './seed'
 import { seedDemoHistory } from './analytics/demoHistory'
+import type { StoredAiReport } from './analytics/aiReports'
 import type { StoredBlock, StoredTodo } from './todos/todoRecord'
 
 export type { Role, User, HierarchicalTag, TimeRecord, Announcement, MailKind, Mail, LoggedRequest, Fault, ActivityEntry, ProductEvent, DailyReview, DayTheme, ReviewTemplate, StoredUpload } from './model'
@@ -16,7 +17,7 @@ export interface StateOptions {
   demoHistory?: boolean
 }
 
-type IdKind = 'user' | 'record' | 'mail' | 'fault' | 'todo' | 'block' | 'template'
+type IdKind = 'user' | 'record' | 'mail' | 'fault' | 'todo' | 'block' | 'template' | 'report'
 
 const SESSION_MS = 30 * 24 * 3600_000
 const LOG_LIMIT = 1000
@@ -71,7 +72,10 @@ export class State {
   reviewTemplates = new Map<number, ReviewTemplate>()
   /** By served path, e.g. `/uploads/images/…`. */
   uploads = new Map<string, StoredUpload>()
-  private ids: Record<IdKind, number> = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1 }
+  // Analytics: AI tag-coach reports and AI analysis reports, newest first, per user.
+  tagCoachReports = new Map<number, { id: number; createdAt: string; healthScore: number; analysis: string }[]>()
+  aiReports = new Map<number, StoredAiReport[]>()
+  private ids: Record<IdKind, number> = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1, report: 1 }
 
   constructor(options: StateOptions = {}) {
     this.demoPassword = options.demoPassword ?? 'velquora-demo'
@@ -87,7 +91,7 @@ export class State {
       if (value instanceof Map || value instanceof Set) value.clear()
       else if (Array.isArray(value)) value.length = 0
     }
-    this.ids = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1 }
+    this.ids = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1, report: 1 }
     seed(this)
     if (this.demoHistory) seedDemoHistory(this, this.userByEmail(DEMO_EMAIL)!.id)
   }
