@@ -56,6 +56,17 @@ export function seedDemoHistory(state: State, userId: number): void {
       })
     }
   }
+  // The tag registry holds every path the history uses, with its ancestors.
+  const registry = new Set<string>()
+  for (const r of state.recordsOf(userId)) {
+    for (const t of r.hierarchicalTags) {
+      const levels = t.full.split('/').slice(0, 3)
+      levels.forEach((_, i) => registry.add(levels.slice(0, i + 1).join('/')))
+    }
+  }
+  const user = state.users.get(userId)!
+  user.settings = { ...user.settings, customTags: [...registry] }
+
   TODOS.forEach(([title, priority, isImportant, estimatedTime, tag], i) => {
     const taskDate = addDays(today, -(FIRST_DAY_BACK + i * 3))
     const completedAt = new Date(wallToInstant(taskDate, DEFAULT_ZONE, 18 * 60)).toISOString()

@@ -20,7 +20,7 @@ for (const [file, load] of Object.entries(featureViews)) {
  */
 export const VIEWS_NOT_BUILT: ReadonlySet<string> = new Set([
   'BusinessReviewShareView', 'CommunityView', 'AchievementView', 'HelpCenterView', 'SettingsTest',
-  'TagsView', 'AdminLoginView', 'AdminDashboardView',
+  'AdminLoginView', 'AdminDashboardView',
 ])
 
 const pending: ViewLoader = () => import('./FeaturePendingView.vue')

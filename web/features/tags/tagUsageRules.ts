@@ -87,3 +87,13 @@ export function tagHealth(paths: readonly string[], nodes: readonly TagTreeNode[
   const unique = nodes.length ? Math.round((1 - repeats / nodes.length) * 100) : 100
   return { hierarchy, stillUsed, unique, score: Math.round(hierarchy * 0.3 + stillUsed * 0.4 + unique * 0.3) }
 }
+
+/** Registry paths in state z that are not archived. */
+export function idlePaths(paths: readonly string[], archived: ReadonlySet<string>, states: (path: string) => TagState): string[] {
+  return paths.filter((p) => states(p) === 'z' && !archived.has(p))
+}
+
+/** How many tidy categories have something: same names, long unused, overlapping roots, untagged records. */
+export function tidyCategoryCount(counts: readonly number[]): number {
+  return counts.filter((n) => n > 0).length
+}
