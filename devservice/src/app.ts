@@ -9,6 +9,7 @@ import { accountRoutes } from './routes/account'
 import { activityRoutes } from './routes/activity'
 import { analyticsRoutes } from './routes/analytics'
 import { tagManagementRoutes } from './routes/tagManagement'
+import { growthRoutes } from './routes/growth'
 import { assistantRoutes } from './routes/assistant'
 import { authRoutes } from './routes/auth'
 import { calendarComparisonRoutes } from './routes/calendarComparison'
@@ -50,7 +51,7 @@ const API_GROUPS = [
   todosRoutes, todoScheduleRoutes, todoFocusRoutes, inboxCategoriesRoutes, assistantRoutes,
   dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes, sceneProfileRoutes,
   calendarComparisonRoutes,
-  analyticsRoutes, tagManagementRoutes,
+  analyticsRoutes, tagManagementRoutes, growthRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {

@@ -4,6 +4,7 @@ import { digest, newToken } from './secrets'
 import { DEMO_EMAIL, seed } from './seed'
 import { seedDemoHistory } from './analytics/demoHistory'
 import type { StoredAiReport } from './analytics/aiReports'
+import type { GrowthHold } from './growth/growthModel'
 import type { StoredBlock, StoredTodo } from './todos/todoRecord'
 
 export type { Role, User, HierarchicalTag, TimeRecord, Announcement, MailKind, Mail, LoggedRequest, Fault, ActivityEntry, ProductEvent, DailyReview, DayTheme, ReviewTemplate, StoredUpload } from './model'
@@ -75,6 +76,7 @@ export class State {
   // Analytics: AI tag-coach reports and AI analysis reports, newest first, per user.
   tagCoachReports = new Map<number, { id: number; createdAt: string; healthScore: number; analysis: string }[]>()
   aiReports = new Map<number, StoredAiReport[]>()
+  growth = new Map<number, GrowthHold>()
   private ids: Record<IdKind, number> = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1, report: 1 }
 
   constructor(options: StateOptions = {}) {
