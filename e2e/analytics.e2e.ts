@@ -65,3 +65,28 @@ test('screenshots of the four tabs', async ({ page, request }) => {
   }
   void SERVICE
 })
+
+test('a one-day CSV export downloads at once; several days ask how', async ({ page, request }) => {
+  await handOff(page, (await demoSession(request)).token, '/analytics')
+  await page.getByRole('button', { name: /^更多$/ }).click()
+  await page.locator('.an-more__menu').getByRole('button', { name: '昨天' }).click()
+  await expect(page.getByRole('status')).toBeHidden()
+  await page.getByRole('button', { name: '时间记录' }).click()
+  const download = page.waitForEvent('download')
+  await page.getByRole('menuitem', { name: '导出CSV' }).click()
+  const file = await download
+  expect(file.suggestedFilename()).toMatch(/^时间记录-昨天-.+\.csv$/)
+  const text = await (await import('node:fs/promises')).readFile((await file.path())!, 'utf8')
+  expect(text.split('\n')[0]).toBe('日期,开始时间,结束时间,内容,标签,时长(分钟)')
+
+  await page.getByRole('button', { name: '本周' }).click()
+  await expect(page.getByRole('status')).toBeHidden()
+  await page.getByRole('button', { name: '时间记录' }).click()
+  await page.getByRole('menuitem', { name: '导出JSON' }).click()
+  const choice = page.getByRole('dialog', { name: '选择导出方式' })
+  await expect(choice).toContainText('当前数据跨越多天，请选择导出方式')
+  const zip = page.waitForEvent('download')
+  await choice.getByRole('button', { name: /分批导出/ }).click()
+  expect((await zip).suggestedFilename()).toBe('时间记录-本周-分批导出.zip')
+  await expect(choice).toBeHidden()
+})

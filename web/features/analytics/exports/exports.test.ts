@@ -63,3 +63,15 @@ describe('todo CSV', () => {
     expect(csv.split('\n').at(-1)).toBe('plain,待办,3,,,,,,')
   })
 })
+
+describe('the PDF page', () => {
+  it.each([
+    [3000, 2000, 'landscape'], [2000, 2000, 'portrait'],
+  ])('a %i × %i canvas is %s and fits the printable area', async (w, h, orientation) => {
+    const { pdfPlacement } = await import('./pagePicture')
+    const place = pdfPlacement(w, h)
+    expect(place.orientation).toBe(orientation)
+    expect(place.width).toBeLessThanOrEqual((orientation === 'landscape' ? 297 : 210) - 20 + 1e-9)
+    expect(place.x).toBeGreaterThanOrEqual(10 - 1e-9)
+  })
+})
