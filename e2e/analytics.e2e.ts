@@ -1,5 +1,5 @@
 import { expect, test } from '@playwright/test'
-import { demoSession, injectFault, SERVICE } from './support/devService'
+import { demoSession, injectFault } from './support/devService'
 import { handOff } from './support/handOff'
 
 test('the tags tab takes three levels of the query tag and asks its trend', async ({ page, request }) => {
@@ -63,7 +63,11 @@ test('screenshots of the four tabs', async ({ page, request }) => {
     await page.waitForTimeout(300)
     await page.screenshot({ path: `test-results/analytics-${tab}.png`, fullPage: true })
   }
-  void SERVICE
+  // This month holds the demo's finished todos, so the statistics draw their charts.
+  await page.getByRole('button', { name: '本月' }).click()
+  await expect(page.getByRole('status')).toBeHidden()
+  await expect(page.locator('.an-chart canvas').first()).toBeVisible()
+  await page.screenshot({ path: 'test-results/analytics-todo-month.png', fullPage: true })
 })
 
 test('a one-day CSV export downloads at once; several days ask how', async ({ page, request }) => {
