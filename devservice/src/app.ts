@@ -10,6 +10,7 @@ import { activityRoutes } from './routes/activity'
 import { analyticsRoutes } from './routes/analytics'
 import { tagManagementRoutes } from './routes/tagManagement'
 import { growthRoutes } from './routes/growth'
+import { aiReportsRoutes } from './routes/aiReports'
 import { assistantRoutes } from './routes/assistant'
 import { authRoutes } from './routes/auth'
 import { calendarComparisonRoutes } from './routes/calendarComparison'
@@ -51,7 +52,7 @@ const API_GROUPS = [
   todosRoutes, todoScheduleRoutes, todoFocusRoutes, inboxCategoriesRoutes, assistantRoutes,
   dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes, sceneProfileRoutes,
   calendarComparisonRoutes,
-  analyticsRoutes, tagManagementRoutes, growthRoutes,
+  analyticsRoutes, tagManagementRoutes, growthRoutes, aiReportsRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {
