@@ -94,3 +94,28 @@ test('a one-day CSV export downloads at once; several days ask how', async ({ pa
   expect((await zip).suggestedFilename()).toBe('时间记录-本周-分批导出.zip')
   await expect(choice).toBeHidden()
 })
+
+test('a reused report says so and 仍要重新生成 forces a new one', async ({ page, request }) => {
+  await handOff(page, (await demoSession(request)).token, '/analytics')
+  await page.getByRole('button', { name: '本周' }).click()
+  await expect(page.getByRole('status')).toBeHidden()
+  const dialog = page.getByRole('dialog', { name: 'AI 智能分析报告' })
+  for (let i = 0; i < 2; i++) {
+    await page.getByRole('button', { name: 'AI 智能分析' }).click()
+    await expect(dialog).toContainText('时间记录分析')
+    if (i === 0) await dialog.getByRole('button', { name: '关闭' }).click()
+  }
+  await expect(page.getByText('数据未变化，已打开历史报告')).toBeVisible()
+  await expect(dialog).toContainText('数据没有变化，已打开上次报告。')
+  await expect(dialog.locator('.ai-signature')).toContainText('—— 溪笺印记')
+  const forced = page.waitForRequest((r) => r.url().endsWith('/analytics/ai-report') && r.method() === 'POST')
+  await dialog.getByRole('button', { name: '仍要重新生成' }).click()
+  expect((await forced).postDataJSON()).toMatchObject({ forceRegenerate: true, analysisType: 'timeRecord', timeRange: 'week' })
+  await page.screenshot({ path: 'test-results/analytics-report.png' })
+  await dialog.getByRole('button', { name: '关闭' }).click()
+
+  await page.getByRole('button', { name: '记录体检' }).click()
+  const health = page.getByRole('dialog', { name: '记录体检报告' })
+  await expect(health).toContainText('AI 建议')
+  await page.screenshot({ path: 'test-results/analytics-health.png' })
+})

@@ -30,7 +30,7 @@ export const aiReportsRoutes: FastifyPluginAsync<{ state: State }> = async (app,
 
   app.post<{ Body: ReportBody }>('/analytics/ai-report', async (req, reply) => {
     const b = (req.body ?? {}) as ReportBody
-    const type = b.analysisType === 'todo' ? 'todo' : b.analysisType === 'timeRecord' ? 'timeRecord' : null
+    const type: StoredAiReport['analysisType'] | null = b.analysisType === 'todo' ? 'todo' : b.analysisType === 'timeRecord' ? 'timeRecord' : null
     if (!type) return fail(reply, 400, 'analysisType 无效')
     if (!isDate(b.startDate) || !isDate(b.endDate) || b.startDate > b.endDate) return fail(reply, 400, '日期范围无效')
     const [startDate, endDate] = [b.startDate, b.endDate]
@@ -42,7 +42,7 @@ export const aiReportsRoutes: FastifyPluginAsync<{ state: State }> = async (app,
     const fingerprint = createHash('sha256').update(JSON.stringify([type, summary.totals, summary.tree, summary.todo])).digest('hex')
     const list = state.aiReports.get(req.user.id) ?? []
     const held = list.find(r => r.analysisType === type && r.startDate === startDate && r.endDate === endDate && r.fingerprint === fingerprint)
-    const meta = { analysisType: type, startDate, endDate }
+    const meta = { analysisType: type as StoredAiReport['analysisType'], startDate, endDate }
     if (held && b.forceRegenerate !== true) return ok({ report: held.report, reportMeta: meta, reused: true, usage: held.usage })
     const report: StoredAiReport = {
       id: state.nextId('report'), ...meta, createdAt: state.nowIso(), fingerprint,
