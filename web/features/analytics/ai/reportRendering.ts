@@ -17,7 +17,7 @@ export function breakLongWords(text: string): string {
     .replace(/[A-Za-z0-9_-]{80,}/g, (word) => word.replace(/(.{80})(?=.)/g, `$1${ZWSP}`))
 }
 
-const HEADING_NOISE = /[\p{Extended_Pictographic}\u2700-\u27BF\u2190-\u21FF\uFE00-\uFE0F\u200D]/gu
+const HEADING_NOISE = /\p{Extended_Pictographic}|\p{Variation_Selector}|[\u2700-\u27BF\u2190-\u21FF]|\u200D/gu
 
 /** Cleans the text between tags only, so addresses and styles keep their "#" and "_". */
 function cleanText(html: string): string {
