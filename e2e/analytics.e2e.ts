@@ -119,3 +119,15 @@ test('a reused report says so and 仍要重新生成 forces a new one', async ({
   await expect(health).toContainText('AI 建议')
   await page.screenshot({ path: 'test-results/analytics-health.png' })
 })
+
+test('the tags tab shows the cities of the located records', async ({ page, request }) => {
+  await page.setViewportSize({ width: 1280, height: 1800 })
+  await handOff(page, (await demoSession(request)).token, '/analytics?tab=tag')
+  await page.getByRole('button', { name: '上个月' }).click()
+  await expect(page.getByRole('status')).toBeHidden()
+  const map = page.getByRole('img', { name: /中国城市位置热力图，共点亮 \d+ 座城市/ })
+  await expect(map).toBeVisible()
+  await expect(map.locator('img')).toBeVisible()
+  await expect(page.getByRole('button', { name: /^杭州，\d+次$/ })).toBeVisible()
+  await page.screenshot({ path: 'test-results/analytics-location.png', fullPage: true })
+})

@@ -11,6 +11,7 @@ import { analyticsRoutes } from './routes/analytics'
 import { tagManagementRoutes } from './routes/tagManagement'
 import { growthRoutes } from './routes/growth'
 import { aiReportsRoutes } from './routes/aiReports'
+import { locationMapRoutes } from './routes/locationMap'
 import { assistantRoutes } from './routes/assistant'
 import { authRoutes } from './routes/auth'
 import { calendarComparisonRoutes } from './routes/calendarComparison'
@@ -52,7 +53,7 @@ const API_GROUPS = [
   todosRoutes, todoScheduleRoutes, todoFocusRoutes, inboxCategoriesRoutes, assistantRoutes,
   dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes, sceneProfileRoutes,
   calendarComparisonRoutes,
-  analyticsRoutes, tagManagementRoutes, growthRoutes, aiReportsRoutes,
+  analyticsRoutes, tagManagementRoutes, growthRoutes, aiReportsRoutes, locationMapRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {

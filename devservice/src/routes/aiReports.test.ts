@@ -31,3 +31,14 @@ describe('/analytics/ai-report', () => {
     expect(answer.data.analysis).toContain('8 天完全空白')
   })
 })
+
+describe('GET /location/china-base-map', () => {
+  it('serves the base image to a signed-in user only', async () => {
+    const t = makeApp()
+    const answer = await t.app.inject({ method: 'GET', url: '/api/location/china-base-map', headers: { host: 'localhost:3000', authorization: `Bearer ${t.demoToken}` } })
+    expect(answer.statusCode).toBe(200)
+    expect(String(answer.headers['content-type'])).toContain('image/svg+xml')
+    expect(answer.body.startsWith('<svg')).toBe(true)
+    expect((await t.call('GET', '/api/location/china-base-map')).status).toBe(401)
+  })
+})
