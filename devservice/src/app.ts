@@ -37,6 +37,12 @@ import { uploadFilesRoutes, uploadRoutes } from './routes/uploads'
 import { usersRoutes } from './routes/users'
 import { sceneProfileRoutes } from './routes/sceneProfile'
 import { wechatDevPage, wechatRoutes } from './routes/wechat'
+import { accountSettingsRoutes } from './routes/accountSettings'
+import { communityDevRoutes, communityPostsRoutes } from './routes/communityPosts'
+import { feedbackDevRoutes, feedbackRoutes } from './routes/feedback'
+import { personalTokensRoutes } from './routes/personalTokens'
+import { serviceAccountDevRoutes, serviceAccountRoutes } from './routes/serviceAccount'
+import { summaryPrefsPreviewRoutes } from './routes/summaryPrefsPreview'
 import type { State } from './state'
 
 export interface AppOptions {
@@ -53,6 +59,7 @@ const API_GROUPS = [
   todosRoutes, todoScheduleRoutes, todoFocusRoutes, inboxCategoriesRoutes, assistantRoutes,
   dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes, sceneProfileRoutes,
   calendarComparisonRoutes,
+  accountSettingsRoutes, personalTokensRoutes, serviceAccountRoutes, summaryPrefsPreviewRoutes, feedbackRoutes, communityPostsRoutes,
   analyticsRoutes, tagManagementRoutes, growthRoutes, aiReportsRoutes, locationMapRoutes,
 ]
 
@@ -79,6 +86,7 @@ export function buildApp(state: State, options: AppOptions = {}): FastifyInstanc
     app.register(devRoutes, { state })
     app.register(devBulkRecordsRoutes, { state })
     app.register(wechatDevPage, { state })
+    for (const controls of [serviceAccountDevRoutes, feedbackDevRoutes, communityDevRoutes]) app.register(controls, { state })
   }
   return app
 }

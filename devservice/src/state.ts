@@ -5,6 +5,7 @@ import { DEMO_EMAIL, seed } from './seed'
 import { seedDemoHistory } from './analytics/demoHistory'
 import type { StoredAiReport } from './analytics/aiReports'
 import type { GrowthHold } from './growth/growthModel'
+import type { FeedbackMessage, PersonalToken, ServiceAccountBinding, StoredAsset, StoredComment, StoredFeedback, StoredPost } from './communityModel'
 import type { StoredBlock, StoredTodo } from './todos/todoRecord'
 
 export type { Role, User, HierarchicalTag, TimeRecord, Announcement, MailKind, Mail, LoggedRequest, Fault, ActivityEntry, ProductEvent, DailyReview, DayTheme, ReviewTemplate, StoredUpload } from './model'
@@ -61,7 +62,7 @@ export class State {
   /** WeChat identities (by union id) bound to an account. */
   wechatIdentities = new Map<string, number>()
   /** Started WeChat authorisations, by their `state` value: the app origin to return to. */
-  wechatStarts = new Map<string, { origin: string; expiresAt: number }>()
+  wechatStarts = new Map<string, { origin: string; expiresAt: number; bindUserId?: number }>()
   /** One-time tokens of a verified WeChat identity without an account, by token digest. */
   wechatTempTokens = new Map<string, { unionid: string; expiresAt: number }>()
   activity: ActivityEntry[] = []
@@ -77,6 +78,33 @@ export class State {
   tagCoachReports = new Map<number, { id: number; createdAt: string; healthScore: number; analysis: string }[]>()
   aiReports = new Map<number, StoredAiReport[]>()
   growth = new Map<number, GrowthHold>()
+  // Settings connections, private feedback and the community.
+  /** The one personal API token of each user, by user id. */
+  personalTokens = new Map<number, PersonalToken>()
+  /** When an account bound its WeChat sign-in, by user id. */
+  wechatSignInBoundAt = new Map<number, string>()
+  /** WeChat service-account bindings, by user id. */
+  serviceAccountBindings = new Map<number, ServiceAccountBinding>()
+  /** Open binding codes of the service account, by ticket: the user who asked for it. */
+  serviceBindTickets = new Map<string, { userId: number; expiresAt: number }>()
+  feedbacks = new Map<number, StoredFeedback>()
+  feedbackMessages = new Map<number, FeedbackMessage>()
+  communityPosts = new Map<number, StoredPost>()
+  communityComments = new Map<number, StoredComment>()
+  communityAssets = new Map<string, StoredAsset>()
+  /** `${userId}:${postId}` */
+  communityLikes = new Set<string>()
+  /** Message ids (`${kind}:${id}`) each user has read, by user id. */
+  communityReadMessages = new Map<number, Set<string>>()
+  /** Counters of the ids above, by kind. */
+  communityIds = new Map<string, number>()
+
+  nextCommunityId(kind: 'feedback' | 'message' | 'post' | 'comment'): number {
+    const next = (this.communityIds.get(kind) ?? 0) + 1
+    this.communityIds.set(kind, next)
+    return next
+  }
+
   private ids: Record<IdKind, number> = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1, report: 1 }
 
   constructor(options: StateOptions = {}) {

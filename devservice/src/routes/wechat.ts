@@ -1,4 +1,5 @@
 import type { FastifyPluginAsync, FastifyReply } from 'fastify'
+import { bearerToken } from '../requireUser'
 import { createUser, isEmail, normalizeEmail, stringBody } from '../accounts'
 import { ALLOWED_ORIGINS } from '../cors'
 import { fail, ok } from '../envelope'
@@ -7,6 +8,7 @@ import { publicUser } from '../publicUser'
 import { digest, newToken } from '../secrets'
 import { DEMO_EMAIL } from '../seed'
 import type { State, User } from '../state'
+import { WECHAT_PLACEHOLDER_DOMAIN } from '../wechatPlaceholder'
 
 const START_TTL_MS = 10 * 60_000
 const TEMP_TTL_MS = 10 * 60_000
@@ -32,17 +34,31 @@ function signIn(state: State, user: User, unionid: string, tempToken: string) {
 
 function wechatUser(state: State): User {
   const n = state.nextId('user')
-  return createUser(state, { email: `wx${n}@wechat.velquora.test`, nickname: `微信用户${n}`, passwordHash: null, emailVerified: true })
+  return createUser(state, { email: `wx${n}@${WECHAT_PLACEHOLDER_DOMAIN}`, nickname: `微信用户${n}`, passwordHash: null, emailVerified: true })
+}
+
+const BIND_SCENE_RE = /^bind_(\d+)_\d+$/
+
+/** A binding scene names the user it binds: only that user's own session may start it. */
+function bindScene(state: State, scene: string | undefined, token: string | null): number | null | 'signed-out' | 'other' {
+  const match = scene ? BIND_SCENE_RE.exec(scene) : null
+  if (!match) return null
+  const caller = token ? state.userByToken(token) : undefined
+  if (!caller) return 'signed-out'
+  return caller.id === Number(match[1]) ? caller.id : 'other'
 }
 
 /** The WeChat sign-in API: the address of the (fake) authorisation page, and the account decision. */
 export const wechatRoutes: FastifyPluginAsync<{ state: State }> = async (app, { state }) => {
-  app.get('/auth/wechat/login-url', async (req, reply) => {
+  app.get<{ Querystring: { scene?: string } }>('/auth/wechat/login-url', async (req, reply) => {
     // The return goes to the app that asked, and only to one of ours.
     const origin = req.headers.origin
     if (!origin || !ALLOWED_ORIGINS.has(origin)) return fail(reply, 400, '无法确定登录后的返回地址')
+    const bind = bindScene(state, req.query.scene, bearerToken(req))
+    if (bind === 'signed-out') return fail(reply, 401, '请先登录')
+    if (bind === 'other') return fail(reply, 403, '只能为当前登录的账号绑定微信')
     const nonce = newToken()
-    state.wechatStarts.set(nonce, { origin, expiresAt: state.now() + START_TTL_MS })
+    state.wechatStarts.set(nonce, { origin, expiresAt: state.now() + START_TTL_MS, ...(bind ? { bindUserId: bind } : {}) })
     const authUrl = `http://${req.headers.host}/__dev/wechat/authorize?state=${encodeURIComponent(nonce)}`
     return ok({ authUrl })
   })
@@ -99,10 +115,34 @@ const OUTCOME_LABELS: Record<Outcome, string> = {
   callback_failed: '错误：callback_failed',
 }
 
-function page(reply: FastifyReply, nonce: string) {
+/** What the fake page can answer to a binding started on the settings page. */
+export const WECHAT_BIND_OUTCOMES = ['bind_ok', 'already_bound', 'bind_failed'] as const
+type BindOutcome = (typeof WECHAT_BIND_OUTCOMES)[number]
+
+const BIND_LABELS: Record<BindOutcome, string> = {
+  bind_ok: '绑定成功：把一个新的微信号绑定到发起的账号',
+  already_bound: '错误：该微信号已绑定其他账号',
+  bind_failed: '错误：绑定失败',
+}
+
+// The binding goes only to the account that started it (its session asked for the address).
+function bindReturnAddress(state: State, origin: string, userId: number, outcome: BindOutcome): string {
+  const to = (query: Record<string, string>) => `${origin}/settings?${new URLSearchParams(query).toString()}`
+  if (outcome !== 'bind_ok') return to({ bind_error: outcome })
+  if (!state.users.has(userId)) return to({ bind_error: 'bind_failed' })
+  if ([...state.wechatIdentities.values()].includes(userId)) return to({ bind_error: 'user_already_bound' })
+  state.wechatIdentities.set(`wx-bound-${userId}-${newToken().slice(0, 8)}`, userId)
+  state.wechatSignInBoundAt.set(userId, state.nowIso())
+  return to({ bind_success: '1' })
+}
+
+function page(reply: FastifyReply, nonce: string, binding: boolean) {
   const q = encodeURIComponent(nonce)
-  const items = WECHAT_OUTCOMES.map(o =>
-    `<li><a data-outcome="${o}" href="/__dev/wechat/authorize?state=${q}&amp;outcome=${o}">${OUTCOME_LABELS[o]}</a></li>`).join('')
+  const choices: Array<[string, string]> = binding
+    ? WECHAT_BIND_OUTCOMES.map(o => [o, BIND_LABELS[o]])
+    : WECHAT_OUTCOMES.map(o => [o, OUTCOME_LABELS[o]])
+  const items = choices.map(([o, label]) =>
+    `<li><a data-outcome="${o}" href="/__dev/wechat/authorize?state=${q}&amp;outcome=${o}">${label}</a></li>`).join('')
   return reply.type('text/html; charset=utf-8').send(
     `<!doctype html><html lang="zh-CN"><meta charset="utf-8"><title>微信授权（开发服务）</title>` +
     `<body><h1>微信授权（开发服务）</h1><p>选择这次授权的结果：</p><ul>${items}</ul></body></html>`)
@@ -115,9 +155,14 @@ export const wechatDevPage: FastifyPluginAsync<{ state: State }> = async (app, {
     const start = state.wechatStarts.get(nonce)
     if (!start || start.expiresAt <= state.now()) return fail(reply, 400, '授权请求无效或已过期')
     const outcome = req.query.outcome
-    if (outcome === undefined) return page(reply, nonce)
-    if (!(WECHAT_OUTCOMES as readonly string[]).includes(outcome)) return fail(reply, 400, '未知的授权结果')
+    const binding = start.bindUserId !== undefined
+    if (outcome === undefined) return page(reply, nonce, binding)
+    const known: readonly string[] = binding ? WECHAT_BIND_OUTCOMES : WECHAT_OUTCOMES
+    if (!known.includes(outcome)) return fail(reply, 400, '未知的授权结果')
     state.wechatStarts.delete(nonce)
-    return reply.redirect(returnAddress(state, start.origin, outcome as Outcome), 302)
+    const address = binding
+      ? bindReturnAddress(state, start.origin, start.bindUserId!, outcome as BindOutcome)
+      : returnAddress(state, start.origin, outcome as Outcome)
+    return reply.redirect(address, 302)
   })
 }

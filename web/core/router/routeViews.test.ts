@@ -15,6 +15,6 @@ describe('route views', () => {
 
   it('loads a built view from its file and a listed one as the pending page', () => {
     expect(viewLoader('LoginView')).not.toBe(viewLoader('HelpCenterView'))
-    expect(viewLoader('HelpCenterView')).toBe(viewLoader('CommunityView'))
+    expect(viewLoader('HelpCenterView')).toBe(viewLoader('AdminLoginView'))
   })
 })

@@ -1,0 +1,75 @@
+import { expect, test, type APIRequestContext, type Page } from '@playwright/test'
+import { freshAccountSession, SERVICE } from './support/devService'
+import { handOff } from './support/handOff'
+
+async function openCommunity(page: Page, request: APIRequestContext, label: string, path = '/community') {
+  const { token } = await freshAccountSession(request, label)
+  await handOff(page, token, path)
+  await expect(page.getByTestId('community-panel').getByRole('tablist')).toBeVisible()
+  return token
+}
+
+test.describe('community', () => {
+  for (const [tab, opened] of [['messages', '消息'], ['unknown', '讨论']] as const) {
+    test(`tab=${tab} opens ${opened}`, async ({ page, request }) => {
+      await openCommunity(page, request, 'cm-tab', `/community?tab=${tab}`)
+      await expect(page.getByRole('tab', { name: opened })).toHaveAttribute('aria-selected', 'true')
+    })
+  }
+
+  test('a suggestion waits for the consent box', async ({ page, request }) => {
+    await openCommunity(page, request, 'cm-consent')
+    await page.getByRole('tab', { name: '反馈' }).click()
+    await page.getByLabel('提出一个产品建议').fill('希望周视图能显示标签颜色')
+    const publish = page.getByRole('button', { name: '发布', exact: true })
+    await expect(publish).toBeDisabled()
+    await page.getByLabel('此建议可公开展示，不含个人信息').check()
+    await publish.click()
+    await expect(page.getByText('已提交')).toBeVisible()
+    await expect(page.getByTestId('community-post')).toContainText('希望周视图能显示标签颜色')
+  })
+
+  test('private feedback needs ten characters', async ({ page, request }) => {
+    await openCommunity(page, request, 'cm-private', '/community?tab=feedback')
+    await page.getByRole('button', { name: '我的反馈' }).click()
+    const field = page.getByLabel('私密反馈')
+    const send = page.getByRole('button', { name: '私密提交' })
+    await field.fill('一二三四五六七八九')
+    await expect(send).toBeDisabled()
+    await field.fill('一二三四五六七八九十')
+    await send.click()
+    await expect(page.getByText('已私密提交')).toBeVisible()
+    await expect(page.getByTestId('my-feedback')).toContainText('一二三四五六七八九十')
+  })
+
+  test('a private-feedback message without feedbackId opens the conversation named in its id', async ({ page, request }) => {
+    const { token } = await freshAccountSession(request, 'cm-thread')
+    const made = await request.post(`${SERVICE}/api/feedback`, { headers: { authorization: `Bearer ${token}` }, data: { content: '导出的文件打不开，请帮忙看看' } })
+    const id = (await made.json()).data.id
+    await request.post(`${SERVICE}/__dev/feedback/${id}/reply`, { data: { content: '已定位问题，今晚修复' } })
+    await page.route('**/api/community/messages', async (route) => {
+      const answer = await route.fetch()
+      const body = await answer.json()
+      for (const m of body.data.messages) delete m.feedbackId
+      await route.fulfill({ response: answer, json: body })
+    })
+    await handOff(page, token, '/community?tab=messages')
+    await page.getByRole('button', { name: '查看并回复' }).click()
+    const thread = page.getByTestId('feedback-thread')
+    await expect(thread).toContainText('导出的文件打不开，请帮忙看看')
+    await expect(thread).toContainText('管理员')
+    await expect(thread).toContainText('已定位问题，今晚修复')
+  })
+
+  test('a post written as HTML shows as text', async ({ page, request }) => {
+    let alerted = false
+    page.on('dialog', (d) => { alerted = true; void d.dismiss() })
+    await openCommunity(page, request, 'cm-xss')
+    await page.getByLabel('分享你的想法').fill('<img src=x onerror=alert(1)>')
+    await page.getByRole('button', { name: '发布', exact: true }).click()
+    const card = page.getByTestId('community-post')
+    await expect(card).toContainText('<img src=x onerror=alert(1)>')
+    await expect(card.locator('img[src="x"]')).toHaveCount(0)
+    expect(alerted).toBe(false)
+  })
+})

@@ -1,0 +1,126 @@
+import { expect, test, type APIRequestContext, type Page } from '@playwright/test'
+import { freshAccountSession, SERVICE } from './support/devService'
+import { handOff } from './support/handOff'
+
+const toast = (page: Page, text: string) => page.locator('#notification-container').getByText(text)
+
+async function emailOf(request: APIRequestContext, token: string): Promise<string> {
+  const me = await (await request.get(`${SERVICE}/api/auth/me`, { headers: { authorization: `Bearer ${token}` } })).json()
+  return me.data.user.email
+}
+
+async function openSettings(page: Page, request: APIRequestContext, label: string, path = '/settings') {
+  const { token } = await freshAccountSession(request, label)
+  await handOff(page, token, path)
+  return token
+}
+
+test.describe('settings page', () => {
+  test.describe('deep links', () => {
+    for (const [query, block] of [['section=wechat', '#stg-wechat'], ['tab=security', '#stg-security']] as const) {
+      test(`${query} brings ${block} into view`, async ({ page, request }) => {
+        await openSettings(page, request, 'stg-link', `/settings?${query}`)
+        await expect(page.locator(block)).toBeInViewport()
+      })
+    }
+  })
+
+  test('a crafted section throws nothing and leaves the page at its top', async ({ page, request }) => {
+    const errors: string[] = []
+    page.on('pageerror', (e) => errors.push(e.message))
+    await openSettings(page, request, 'stg-link')
+    await page.goto('/settings?section=a%22%5Db')
+    await expect(page.locator('#stg-g-account')).toBeInViewport()
+    expect(errors).toEqual([])
+  })
+
+  test('Tokyo saves only the time zone and asks to reload', async ({ page, request }) => {
+    await openSettings(page, request, 'stg-zone')
+    const put = page.waitForRequest((r) => r.method() === 'PUT' && r.url().endsWith('/api/auth/profile'))
+    const asked = page.waitForEvent('dialog')
+    await page.getByTestId('timezone-select').selectOption('Asia/Tokyo')
+    expect((await put).postDataJSON()).toEqual({ settings: { timezone: 'Asia/Tokyo' } })
+    await expect(page.getByTestId('zone-example')).toContainText('18:00')
+    await expect(page.getByTestId('zone-example')).toContainText('比北京时间早 1 小时')
+    const dialog = await asked
+    expect(dialog.message()).toContain('是否立即刷新？')
+    await dialog.dismiss()
+  })
+
+  test('a crafted binding error shows its text and leaves the address', async ({ page, request }) => {
+    await openSettings(page, request, 'stg-bind', '/settings?bind_error=already_bound')
+    await expect(toast(page, '该微信号已绑定其他账号')).toBeVisible()
+    await expect(page).toHaveURL(/\/settings$/)
+  })
+
+  test('a crafted bind_success is not reported as a binding', async ({ page, request }) => {
+    await openSettings(page, request, 'stg-bind', '/settings?bind_success=1')
+    await expect(toast(page, '绑定失败')).toBeVisible()
+    await expect(page.getByTestId('wechat-login-row')).toContainText('未绑定微信账号')
+  })
+
+  test('binding WeChat sign-in through the fake page reports it once the binding is real', async ({ page, request }) => {
+    await openSettings(page, request, 'stg-bind-ok')
+    await page.getByTestId('wechat-login-row').getByRole('button', { name: '绑定' }).click()
+    await page.locator('[data-outcome="bind_ok"]').click()
+    await expect(toast(page, '微信绑定成功！')).toBeVisible()
+    await expect(page.getByTestId('wechat-login-row')).toContainText('已绑定微信')
+  })
+
+  test('the service-account code binds after a scan, then polling stops', async ({ page, request }) => {
+    await page.clock.install()
+    const token = await openSettings(page, request, 'stg-mp')
+    await page.getByRole('button', { name: '生成绑定二维码' }).click()
+    await expect(page.getByTestId('qrcode-countdown')).toHaveText('二维码有效期：10分0秒')
+    await page.clock.runFor(3000)
+    await expect(page.getByTestId('qrcode-countdown')).toHaveText('二维码有效期：9分57秒')
+    const scan = await request.post(`${SERVICE}/__dev/wechat/service-account-scan`, { data: { email: await emailOf(request, token) } })
+    expect(scan.ok()).toBe(true)
+    await page.clock.runFor(2000)
+    await expect(page.getByText('✅ 微信服务号绑定成功！').first()).toBeVisible()
+    let polls = 0
+    page.on('request', (r) => { if (r.url().includes('/wechat/binding-status')) polls++ })
+    await page.clock.runFor(10_000)
+    expect(polls).toBe(0)
+    await expect(page.getByText('已成功绑定微信服务号')).toBeVisible()
+  })
+
+  test('the API token is shown once and leaves no trace after its dialog closes', async ({ page, request }) => {
+    await openSettings(page, request, 'stg-token')
+    await page.getByRole('button', { name: '生成 API Token' }).click()
+    const text = (await page.getByTestId('token-text').textContent())!.trim()
+    expect(text).toMatch(/^bvt_/)
+    await page.getByRole('button', { name: '我已保存，关闭' }).click()
+    await expect(page.getByTestId('token-text')).toHaveCount(0)
+    const traces = await page.evaluate(async (secret) => {
+      const stores = [JSON.stringify({ ...localStorage }), JSON.stringify({ ...sessionStorage }), document.documentElement.outerHTML, location.href]
+      return stores.filter((s) => s.includes(secret)).length
+    }, text)
+    expect(traces).toBe(0)
+    await page.reload()
+    const facts = page.getByTestId('token-facts')
+    await expect(facts).toContainText('API Token')
+    await expect(facts).toContainText('从未使用')
+    expect(await page.content()).not.toContain(text)
+  })
+
+  test('a WeChat-made account deletes itself with its placeholder typed in capitals', async ({ page }) => {
+    await page.goto('/login')
+    await page.getByRole('button', { name: '微信扫码登录' }).click()
+    await page.locator('[data-outcome="new_user"]').click()
+    await expect(page).toHaveURL(/\/app/)
+    await page.goto('/settings')
+    const email = await page.evaluate(() => JSON.parse(localStorage.getItem('user_info')!).email as string)
+    expect(email).toMatch(/@wechat\.user$/)
+    await expect(page.getByRole('button', { name: '绑定邮箱' })).toBeVisible()
+    await page.getByRole('button', { name: '注销', exact: true }).click()
+    await page.getByLabel('我已知晓并同意删除所有数据').check()
+    await page.getByRole('button', { name: '继续' }).click()
+    await page.getByLabel('确认邮箱').fill(email.toUpperCase())
+    await page.getByRole('button', { name: '确认注销', exact: true }).click()
+    await expect(toast(page, '账户已成功注销')).toBeVisible()
+    await expect(page).toHaveURL(/\/login/)
+    const saved = await page.evaluate(() => localStorage.getItem('saved_accounts') ?? '[]')
+    expect(saved).not.toContain(email)
+  })
+})

@@ -1,0 +1,23 @@
+// The time zone block's example: Beijing 17:00 (2024-01-20T09:00:00Z) read in the chosen zone.
+import { getZoneOffsetDelta } from '@/core/time/zoneOffset'
+import { isValidTimeZone } from '@/core/time/zoneClock'
+
+const EXAMPLE_INSTANT = new Date('2024-01-20T09:00:00Z')
+
+export function zoneExampleTime(zone: string): string {
+  if (!isValidTimeZone(zone)) return '--:--'
+  try {
+    const parts = new Intl.DateTimeFormat('en-GB', { timeZone: zone, hour: '2-digit', minute: '2-digit', hourCycle: 'h23' }).formatToParts(EXAMPLE_INSTANT)
+    const part = (type: string) => parts.find((p) => p.type === type)?.value ?? '--'
+    return `${part('hour')}:${part('minute')}`
+  } catch {
+    return '--:--'
+  }
+}
+
+export function zoneDifferenceText(zone: string, at: Date = new Date()): string {
+  if (!isValidTimeZone(zone)) return '无法计算时差'
+  const delta = getZoneOffsetDelta(zone, at)
+  if (delta === 0) return '与北京时间相同'
+  return delta > 0 ? `比北京时间早 ${delta} 小时` : `比北京时间晚 ${Math.abs(delta)} 小时`
+}

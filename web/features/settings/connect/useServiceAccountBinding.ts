@@ -1,0 +1,95 @@
+// The service-account binding code: a 2 s status poll and a 1 s countdown, which always stop
+// together (bound, expired, cancelled or the page gone).
+import { onScopeDispose, ref, shallowRef } from 'vue'
+import { apiErrorText, loggable, requireSuccess } from '@/core/api/apiError'
+import { NotificationManager } from '@/core/notifications/NotificationManager'
+import { serviceAccountApi, type ServiceAccountBinding } from '../settingsApi'
+
+const POLL_MS = 2000
+const DEFAULT_EXPIRE_S = 600
+
+/** "5分0秒": whole minutes and the remaining seconds, unpadded. */
+export function countdownText(seconds: number): string {
+  const s = Math.max(0, Math.floor(seconds))
+  return `${Math.floor(s / 60)}分${s % 60}秒`
+}
+
+export function useServiceAccountBinding(api = serviceAccountApi) {
+  const binding = shallowRef<ServiceAccountBinding>({ bound: false, openidMp: null, boundAt: null })
+  const qrcodeUrl = ref('')
+  const remaining = ref(DEFAULT_EXPIRE_S)
+  const generating = ref(false)
+  const success = ref('')
+  let poll: ReturnType<typeof setInterval> | undefined
+  let tick: ReturnType<typeof setInterval> | undefined
+  let session = 0
+
+  function stop(): void {
+    clearInterval(poll)
+    clearInterval(tick)
+    poll = tick = undefined
+    session++
+    qrcodeUrl.value = ''
+  }
+
+  async function load(): Promise<void> {
+    try {
+      const body = requireSuccess(await api.bindingInfo(), '获取绑定状态失败')
+      if (body.data) binding.value = body.data
+    } catch (e) {
+      console.error('获取服务号绑定状态失败:', loggable(e))
+    }
+  }
+
+  async function checkStatus(mine: number): Promise<void> {
+    try {
+      const body = requireSuccess(await api.bindingStatus(), '获取绑定状态失败')
+      if (mine !== session || !body.data?.bound) return
+      stop()
+      binding.value = body.data
+      success.value = '✅ 微信服务号绑定成功！'
+      NotificationManager.showSuccess(success.value)
+    } catch (e) {
+      console.error('轮询绑定状态失败:', loggable(e))
+    }
+  }
+
+  async function generate(): Promise<void> {
+    if (generating.value) return
+    stop()
+    generating.value = true
+    success.value = ''
+    const mine = session
+    try {
+      const body = requireSuccess(await api.generateBindCode(), '生成二维码失败')
+      if (mine !== session || !body.data?.qrcodeUrl) return
+      qrcodeUrl.value = body.data.qrcodeUrl
+      remaining.value = body.data.expireSeconds > 0 ? Math.floor(body.data.expireSeconds) : DEFAULT_EXPIRE_S
+      NotificationManager.showSuccess('二维码已生成，请使用微信扫描')
+      poll = setInterval(() => void checkStatus(mine), POLL_MS)
+      tick = setInterval(() => {
+        remaining.value -= 1
+        if (remaining.value > 0) return
+        stop()
+        NotificationManager.showWarning('二维码已过期，请重新生成')
+      }, 1000)
+    } catch (e) {
+      NotificationManager.showError(apiErrorText(e, '生成二维码失败'))
+    } finally {
+      generating.value = false
+    }
+  }
+
+  async function unbind(): Promise<void> {
+    try {
+      requireSuccess(await api.unbind(), '解除绑定失败')
+      binding.value = { bound: false, openidMp: null, boundAt: null }
+      NotificationManager.showSuccess('已解除微信绑定')
+    } catch (e) {
+      NotificationManager.showError(apiErrorText(e, '解除绑定失败'))
+    }
+  }
+
+  onScopeDispose(stop)
+  return { binding, qrcodeUrl, remaining, generating, success, load, generate, cancel: stop, unbind }
+}
