@@ -1,7 +1,8 @@
 // The analytics summary of a period, computed from the user's records, todos and reviews in the sent zone.
 import type { TimeRecord } from '../model'
 import type { StoredTodo } from '../todos/todoRecord'
-import { addDays, dateInZone } from '../zoneTime'
+import { addDays } from '../zoneTime'
+import { wallClock, type WallClock } from './wallClock'
 
 export interface TagNode { minutes: number; count: number; direct: number; children: Record<string, TagNode> }
 
@@ -21,7 +22,22 @@ export interface SummaryInput {
   zone: string
 }
 
-export const recordMinutes = (r: TimeRecord) => Math.max(0, Date.parse(r.endTime) - Date.parse(r.startTime)) / 60_000
+// Parsing the same instants again for every figure dominated a year of records; a record's times are
+// read once while its text stays the same.
+const parsed = new WeakMap<TimeRecord, { startTime: string; endTime: string; start: number; end: number }>()
+export function spanOf(r: TimeRecord): { start: number; end: number } {
+  let held = parsed.get(r)
+  if (!held || held.startTime !== r.startTime || held.endTime !== r.endTime) {
+    held = { startTime: r.startTime, endTime: r.endTime, start: Date.parse(r.startTime), end: Date.parse(r.endTime) }
+    parsed.set(r, held)
+  }
+  return held
+}
+
+export const recordMinutes = (r: TimeRecord) => {
+  const { start, end } = spanOf(r)
+  return Math.max(0, end - start) / 60_000
+}
 
 /** The record's tag levels: its first path, else its first flat tag, else "未分类". */
 export function tagLevels(r: Pick<TimeRecord, 'tags' | 'hierarchicalTags'>): string[] {
@@ -34,16 +50,16 @@ export function daysBetween(first: string, last: string): number {
   return Math.round((Date.parse(`${last}T00:00:00Z`) - Date.parse(`${first}T00:00:00Z`)) / 86_400_000) + 1
 }
 
-function inPeriod(records: TimeRecord[], first: string, last: string, zone: string): TimeRecord[] {
+function inPeriod(records: TimeRecord[], first: string, last: string, clock: WallClock): TimeRecord[] {
   return records.filter(r => {
-    const d = dateInZone(Date.parse(r.startTime), zone)
+    const d = clock.date(spanOf(r).start)
     return d >= first && d <= last
   })
 }
 
-function totalsOf(records: TimeRecord[], zone: string) {
+function totalsOf(records: TimeRecord[], clock: WallClock) {
   const minutes = records.reduce((s, r) => s + recordMinutes(r), 0)
-  const days = new Set(records.map(r => dateInZone(Date.parse(r.startTime), zone)))
+  const days = new Set(records.map(r => clock.date(spanOf(r).start)))
   return { minutes: Math.round(minutes), activeDays: days.size, avgRecordMinutes: records.length ? Math.round(minutes / records.length) : 0 }
 }
 
@@ -69,37 +85,33 @@ export function buildTree(records: TimeRecord[]): Record<string, TagNode> {
 }
 
 /** Minutes of each record spread over the hours of the zone's wall clock it covers. */
-function spreadHours(r: TimeRecord, zone: string, add: (weekday: number, hour: number, minutes: number) => void): void {
-  let at = Date.parse(r.startTime)
-  const end = Date.parse(r.endTime)
+function spreadHours(r: TimeRecord, clock: WallClock, add: (weekday: number, hour: number, minutes: number) => void): void {
+  let { start: at } = spanOf(r)
+  const { end } = spanOf(r)
   while (at < end) {
-    const wall = new Date(wallOf(at, zone))
-    const next = Math.min(end, at + HOUR_MS - (wall.getUTCMinutes() * 60_000 + wall.getUTCSeconds() * 1000 + wall.getUTCMilliseconds()))
-    add((wall.getUTCDay() + 6) % 7, wall.getUTCHours(), (next - at) / 60_000)
+    const wall = clock.wall(at)
+    const intoHour = ((wall % HOUR_MS) + HOUR_MS) % HOUR_MS
+    const next = Math.min(end, at + HOUR_MS - intoHour)
+    const day = Math.floor(wall / 86_400_000)
+    // 1 January 1970 was a Thursday: day 0 is weekday 3 counted from Monday.
+    add(((day % 7) + 10) % 7, Math.floor(wall / HOUR_MS) % 24, (next - at) / 60_000)
     at = next
   }
 }
 
-function wallOf(ms: number, zone: string): number {
-  const parts = new Intl.DateTimeFormat('en-US', {
-    timeZone: zone, hourCycle: 'h23', year: 'numeric', month: '2-digit', day: '2-digit', hour: '2-digit', minute: '2-digit', second: '2-digit',
-  }).formatToParts(new Date(ms))
-  const get = (t: string) => Number(parts.find(p => p.type === t)!.value)
-  return Date.UTC(get('year'), get('month') - 1, get('day'), get('hour'), get('minute'), get('second'), ms % 1000)
-}
-
-const todoDay = (t: StoredTodo, zone: string) =>
-  t.status === 'completed' && t.completedAt ? dateInZone(Date.parse(t.completedAt), zone) : t.taskDate
+const todoDay = (t: StoredTodo, clock: WallClock) =>
+  t.status === 'completed' && t.completedAt ? clock.date(Date.parse(t.completedAt)) : t.taskDate
 
 export function analyticsSummary(input: SummaryInput) {
-  const { zone, start, end } = input
+  const { start, end } = input
+  const clock = wallClock(input.zone)
   const days = daysBetween(start, end)
   const prevEnd = addDays(start, -1)
   const prevStart = addDays(start, -days)
-  const now = inPeriod(input.records, start, end, zone)
-  const before = inPeriod(input.records, prevStart, prevEnd, zone)
+  const now = inPeriod(input.records, start, end, clock)
+  const before = inPeriod(input.records, prevStart, prevEnd, clock)
 
-  const totals = totalsOf(now, zone)
+  const totals = totalsOf(now, clock)
   const rated = now.filter(r => r.rating > 0)
   const tree = buildTree(now)
   const comparePrimary: Record<string, number> = {}
@@ -111,13 +123,13 @@ export function analyticsSummary(input: SummaryInput) {
   const depth = { deep: 0, focus: 0, medium: 0, short: 0, fragment: 0 }
   for (const r of now) {
     const m = recordMinutes(r)
-    const date = dateInZone(Date.parse(r.startTime), zone)
+    const date = clock.date(spanOf(r).start)
     const day = byDay.get(date) ?? { minutes: 0, byPrimary: {} }
     day.minutes += m
     const root = tagLevels(r)[0]!
     day.byPrimary[root] = (day.byPrimary[root] ?? 0) + m
     byDay.set(date, day)
-    spreadHours(r, zone, (weekday, hour, minutes) => { hourTotals[hour]! += minutes; heat[weekday]![hour]! += minutes })
+    spreadHours(r, clock, (weekday, hour, minutes) => { hourTotals[hour]! += minutes; heat[weekday]![hour]! += minutes })
     if (m > 120) depth.deep++
     else if (m >= 60) depth.focus++
     else if (m >= 30) depth.medium++
@@ -141,7 +153,7 @@ export function analyticsSummary(input: SummaryInput) {
   }
   const countedDays = Math.max(1, daysBetween(start, last))
   const todos = input.todos.filter(t => {
-    const d = todoDay(t, zone)
+    const d = todoDay(t, clock)
     return d !== null && d >= start && d <= end && t.parentId === null
   })
   const linked = (id: number) => now.filter(r => r.todoId === id).reduce((s, r) => s + recordMinutes(r), 0)
@@ -149,7 +161,7 @@ export function analyticsSummary(input: SummaryInput) {
     .map(t => ({ id: t.id, title: t.title, planMinutes: Math.round(t.estimatedTime * 60), actualMinutes: Math.round(linked(t.id)) }))
   const completedByDay = new Map<string, number>()
   for (const t of todos) if (t.status === 'completed' && t.completedAt) {
-    const d = dateInZone(Date.parse(t.completedAt), zone)
+    const d = clock.date(Date.parse(t.completedAt))
     completedByDay.set(d, (completedByDay.get(d) ?? 0) + 1)
   }
   const quadrant = (t: StoredTodo) => (t.isImportant ? (t.priority === 1 ? 'q1' : 'q2') : (t.priority === 1 ? 'q3' : 'q4'))
@@ -166,7 +178,7 @@ export function analyticsSummary(input: SummaryInput) {
       ...totals, records: now.length, ratedCount: rated.length,
       ratingAvg: rated.length ? Number((rated.reduce((s, r) => s + r.rating, 0) / rated.length).toFixed(1)) : 0,
     },
-    compareTotals: totalsOf(before, zone),
+    compareTotals: totalsOf(before, clock),
     tree,
     comparePrimary,
     daily,
@@ -196,6 +208,7 @@ export function analyticsSummary(input: SummaryInput) {
 
 /** The last 12 weeks of one tag path: minutes per week (Monday first), its children, its hours. */
 export function tagTrend(records: TimeRecord[], path: string, weeks: number, today: string, zone: string) {
+  const clock = wallClock(zone)
   const levels = path.split('/').map(l => l.trim()).filter(Boolean)
   const weekday = (new Date(`${today}T00:00:00Z`).getUTCDay() + 6) % 7
   const firstMonday = addDays(today, -weekday - (weeks - 1) * 7)
@@ -206,13 +219,13 @@ export function tagTrend(records: TimeRecord[], path: string, weeks: number, tod
   for (const r of records) {
     const own = tagLevels(r)
     if (!levels.every((l, i) => own[i] === l)) continue
-    const date = dateInZone(Date.parse(r.startTime), zone)
+    const date = clock.date(spanOf(r).start)
     if (date < firstMonday || date > today) continue
     const m = recordMinutes(r)
     weekMinutes[Math.floor((daysBetween(firstMonday, date) - 1) / 7)]!.minutes += m
     const child = own[levels.length] ?? (own.length > levels.length ? undefined : '未细分')
     if (child) children.set(child, (children.get(child) ?? 0) + m)
-    spreadHours(r, zone, (_w, hour, minutes) => { hours[hour]! += minutes })
+    spreadHours(r, clock, (_w, hour, minutes) => { hours[hour]! += minutes })
   }
   return {
     weeks: weekMinutes.map(w => ({ ...w, minutes: Math.round(w.minutes) })),
