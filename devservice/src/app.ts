@@ -13,6 +13,11 @@ import { adminHomeRoutes } from './routes/adminHome'
 import { adminUsageRoutes } from './routes/adminUsage'
 import { adminGrowthRoutes } from './routes/adminGrowth'
 import { adminGuard } from './adminGuard'
+import { analyticsRoutes } from './routes/analytics'
+import { tagManagementRoutes } from './routes/tagManagement'
+import { growthRoutes } from './routes/growth'
+import { aiReportsRoutes } from './routes/aiReports'
+import { locationMapRoutes } from './routes/locationMap'
 import { assistantRoutes } from './routes/assistant'
 import { authRoutes } from './routes/auth'
 import { calendarComparisonRoutes } from './routes/calendarComparison'
@@ -98,6 +103,11 @@ const API_GROUPS = [
   adminHomeRoutes,
   adminUsageRoutes,
   adminGrowthRoutes,
+  analyticsRoutes,
+  tagManagementRoutes,
+  growthRoutes,
+  aiReportsRoutes,
+  locationMapRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {

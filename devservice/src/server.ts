@@ -13,6 +13,7 @@ if (!Number.isInteger(port) || port < 1 || port > 65535) {
 const state = createState({
   demoPassword: process.env.VELQUORA_DEMO_PASSWORD || undefined,
   captcha: process.env.VELQUORA_DEV_CAPTCHA === 'fixed' ? 'fixed' : 'random',
+  demoHistory: process.env.VELQUORA_DEMO_HISTORY !== '0',
 })
 
 // Loopback only, so the test controls are always on.

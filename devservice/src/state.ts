@@ -1,9 +1,12 @@
 import type { ActivityEntry, Announcement, DailyReview, DayTheme, Fault, LoggedRequest, Mail, MailKind, ProductEvent, ReviewTemplate, StoredUpload, TimeRecord, User } from './model'
 import { RecordTable } from './records/recordTable'
 import { digest, newToken } from './secrets'
+import { DEMO_EMAIL, seed } from './seed'
+import { seedDemoHistory } from './analytics/demoHistory'
+import type { StoredAiReport } from './analytics/aiReports'
+import type { GrowthHold } from './growth/growthModel'
 import type { FeedbackMessage, PersonalToken, ServiceAccountBinding, StoredAsset, StoredComment, StoredFeedback, StoredPost } from './communityModel'
 import { ADMIN_OWNER_EMAIL, type AdminAuditEntry } from './admin/adminAccounts'
-import { seed } from './seed'
 import type { StoredBlock, StoredTodo } from './todos/todoRecord'
 import type { StoredWeeklyJournal } from './journal/weeklyJournal'
 
@@ -16,9 +19,11 @@ export interface StateOptions {
   now?: () => number
   /** The admin console's system owner: the super admin with this address. */
   adminOwnerEmail?: string
+  /** Weeks of demo history for the analytics pages (the running service; unit tests keep the small seed). */
+  demoHistory?: boolean
 }
 
-type IdKind = 'user' | 'record' | 'mail' | 'fault' | 'todo' | 'block' | 'template'
+type IdKind = 'user' | 'record' | 'mail' | 'fault' | 'todo' | 'block' | 'template' | 'report'
 
 const SESSION_MS = 30 * 24 * 3600_000
 const LOG_LIMIT = 1000
@@ -29,6 +34,7 @@ export class State {
   readonly captchaMode: 'fixed' | 'random'
   readonly now: () => number
   readonly adminOwnerEmail: string
+  readonly demoHistory: boolean
 
   users = new Map<number, User>()
   /** By token digest. */
@@ -84,6 +90,10 @@ export class State {
   reviewTemplates = new Map<number, ReviewTemplate>()
   /** By served path, e.g. `/uploads/images/…`. */
   uploads = new Map<string, StoredUpload>()
+  // Analytics: AI tag-coach reports and AI analysis reports, newest first, per user.
+  tagCoachReports = new Map<number, { id: number; createdAt: string; healthScore: number; analysis: string }[]>()
+  aiReports = new Map<number, StoredAiReport[]>()
+  growth = new Map<number, GrowthHold>()
   // Settings connections, private feedback and the community.
   /** The one personal API token of each user, by user id. */
   personalTokens = new Map<number, PersonalToken>()
@@ -118,13 +128,14 @@ export class State {
   /** Console sign-ins and requests, for the owner's audit of admins. */
   adminAudit: AdminAuditEntry[] = []
 
-  private ids: Record<IdKind, number> = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1 }
+  private ids: Record<IdKind, number> = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1, report: 1 }
 
   constructor(options: StateOptions = {}) {
     this.demoPassword = options.demoPassword ?? 'velquora-demo'
     this.captchaMode = options.captcha ?? 'random'
     this.now = options.now ?? Date.now
     this.adminOwnerEmail = options.adminOwnerEmail ?? ADMIN_OWNER_EMAIL
+    this.demoHistory = options.demoHistory ?? false
     this.reset()
   }
 
@@ -134,8 +145,9 @@ export class State {
       if (value instanceof Map || value instanceof Set) value.clear()
       else if (Array.isArray(value)) value.length = 0
     }
-    this.ids = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1 }
+    this.ids = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1, report: 1 }
     seed(this)
+    if (this.demoHistory) seedDemoHistory(this, this.userByEmail(DEMO_EMAIL)!.id)
   }
 
   nextId(kind: IdKind): number {

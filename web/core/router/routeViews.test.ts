@@ -13,8 +13,10 @@ describe('route views', () => {
     expect(() => viewLoader('TimeRecrodView')).toThrow('"TimeRecrodView"')
   })
 
-  it('loads a built view from its file and a listed one as the pending page', () => {
-    expect(viewLoader('LoginView')).not.toBe(viewLoader('AnalyticsView'))
-    expect(viewLoader('AnalyticsView')).toBe(viewLoader('AchievementView'))
+  it('loads a built view from its file and a listed one as the pending page', async () => {
+    const pending = (await import('./FeaturePendingView.vue')).default
+    const listed = await viewLoader('BusinessReviewShareView')()
+    expect('default' in listed ? listed.default : listed).toBe(pending)
+    expect(viewLoader('LoginView')).not.toBe(viewLoader('BusinessReviewShareView'))
   })
 })

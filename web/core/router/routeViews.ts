@@ -19,7 +19,7 @@ for (const [file, load] of Object.entries(featureViews)) {
  * their file lands (a file always wins over this list). Any other name without a file is a fault.
  */
 export const VIEWS_NOT_BUILT: ReadonlySet<string> = new Set([
-  'BusinessReviewShareView', 'AnalyticsView', 'AchievementView', 'TagsView',
+  'BusinessReviewShareView',
 ])
 
 const pending: ViewLoader = () => import('./FeaturePendingView.vue')

@@ -1,6 +1,6 @@
 // Colours of the calendar's blocks: the first tag's colour and a text colour that reads on it.
 import { recordTagList, type TaggedRecord } from '@/features/capture/tags/tagPaths'
-import { softTagColor } from './softTagColor'
+import { softTagColor } from '@/features/tags/softTagColor'
 
 export const BLOCK_PALETTE = ['#1f77b4', '#ff7f0e', '#2ca02c', '#d62728', '#9467bd', '#8c564b', '#e377c2'] as const
 export const NO_TAG_COLOUR = '#94a3b8'
@@ -12,14 +12,19 @@ export function sortedRoots(records: readonly TaggedRecord[]): string[] {
   return [...roots].sort()
 }
 
-export function blockColour(record: TaggedRecord, roots: readonly string[], tagColors: Readonly<Record<string, string>>): string {
+/** The block's colour; under the liquid themes the soft palette (`readSoftTagPalette`) takes over. */
+export function blockColour(
+  record: TaggedRecord,
+  roots: readonly string[],
+  tagColors: Readonly<Record<string, string>>,
+  palette?: readonly string[] | null,
+): string {
   const first = recordTagList(record)[0]
-  if (!first) return softTagColor(NO_TAG_COLOUR)
+  if (!first) return NO_TAG_COLOUR
   const root = first.split('/')[0]!
   const own = tagColors[first] || tagColors[root]
-  if (own) return softTagColor(own)
   const at = roots.indexOf(root)
-  return softTagColor(BLOCK_PALETTE[(at < 0 ? 0 : at) % BLOCK_PALETTE.length]!)
+  return softTagColor(first, own || BLOCK_PALETTE[(at < 0 ? 0 : at) % BLOCK_PALETTE.length]!, palette)
 }
 
 /** #1f2937 on light colours, white on dark ones; colours that do not read as hex count as dark. */
