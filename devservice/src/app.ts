@@ -30,6 +30,8 @@ import { reviewTemplatesRoutes } from './routes/reviewTemplates'
 import { uploadFilesRoutes, uploadRoutes } from './routes/uploads'
 import { usersRoutes } from './routes/users'
 import { sceneProfileRoutes } from './routes/sceneProfile'
+import { quickButtonsRoutes } from './routes/quickButtons'
+import { locationRoutes } from './routes/location'
 import { wechatDevPage, wechatRoutes } from './routes/wechat'
 import type { State } from './state'
 
@@ -47,6 +49,7 @@ const API_GROUPS = [
   todosRoutes, todoScheduleRoutes, todoFocusRoutes, inboxCategoriesRoutes, assistantRoutes,
   dailyReviewsRoutes, dayThemesRoutes, reviewTemplatesRoutes, reviewAiRoutes, uploadRoutes, sceneProfileRoutes,
   calendarComparisonRoutes,
+  quickButtonsRoutes, locationRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {

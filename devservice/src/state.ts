@@ -3,6 +3,7 @@ import { RecordTable } from './records/recordTable'
 import { digest, newToken } from './secrets'
 import { seed } from './seed'
 import type { StoredBlock, StoredTodo } from './todos/todoRecord'
+import type { QuickButton } from './quickButtons/quickButtonInput'
 
 export type { Role, User, HierarchicalTag, TimeRecord, Announcement, MailKind, Mail, LoggedRequest, Fault, ActivityEntry, ProductEvent, DailyReview, DayTheme, ReviewTemplate, StoredUpload } from './model'
 
@@ -13,7 +14,7 @@ export interface StateOptions {
   now?: () => number
 }
 
-type IdKind = 'user' | 'record' | 'mail' | 'fault' | 'todo' | 'block' | 'template'
+type IdKind = 'user' | 'record' | 'mail' | 'fault' | 'todo' | 'block' | 'template' | 'quickButton'
 
 const SESSION_MS = 30 * 24 * 3600_000
 const LOG_LIMIT = 1000
@@ -67,7 +68,9 @@ export class State {
   reviewTemplates = new Map<number, ReviewTemplate>()
   /** By served path, e.g. `/uploads/images/…`. */
   uploads = new Map<string, StoredUpload>()
-  private ids: Record<IdKind, number> = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1 }
+  /** The home page's quick buttons, by id. */
+  quickButtons = new Map<number, QuickButton & { userId: number }>()
+  private ids: Record<IdKind, number> = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1, quickButton: 1 }
 
   constructor(options: StateOptions = {}) {
     this.demoPassword = options.demoPassword ?? 'velquora-demo'
@@ -82,7 +85,7 @@ export class State {
       if (value instanceof Map || value instanceof Set) value.clear()
       else if (Array.isArray(value)) value.length = 0
     }
-    this.ids = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1 }
+    this.ids = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1, quickButton: 1 }
     seed(this)
   }
 
