@@ -16,6 +16,7 @@ import { dailyReviewsRoutes } from './routes/dailyReviews'
 import { dayThemesRoutes } from './routes/dayThemes'
 import { inboxCategoriesRoutes } from './routes/inboxCategories'
 import { devRoutes } from './routes/dev'
+import { devBulkRecordsRoutes } from './routes/devBulkRecords'
 import { downloadsRoutes } from './routes/downloads'
 import { notificationsRoutes } from './routes/notifications'
 import { productEventsRoutes } from './routes/productEvents'
@@ -73,6 +74,7 @@ export function buildApp(state: State, options: AppOptions = {}): FastifyInstanc
   app.register(uploadFilesRoutes, { state })
   if (options.devControls ?? true) {
     app.register(devRoutes, { state })
+    app.register(devBulkRecordsRoutes, { state })
     app.register(wechatDevPage, { state })
   }
   return app
