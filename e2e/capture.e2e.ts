@@ -48,9 +48,10 @@ test('three typed lines are previewed, saved and still listed after a reload', a
 
   await page.reload()
   await expect(dayRecords(page)).toHaveCount(3)
-  await expect(dayRecords(page).nth(0)).toContainText('14:00 – 15:00')
-  await expect(dayRecords(page).nth(0)).toContainText('写周报')
-  await expect(dayRecords(page).nth(2)).toContainText('#运动')
+  // The day canvas draws the day from its start.
+  await expect(dayRecords(page).nth(2)).toContainText('14:00 – 15:00')
+  await expect(dayRecords(page).nth(2)).toContainText('写周报')
+  await expect(dayRecords(page).nth(0)).toContainText('#运动')
   await expect(input(page)).toHaveValue('')
 })
 
@@ -156,12 +157,12 @@ test('a page left open past midnight saves on the new day', async ({ page, reque
   await page.clock.install({ time: new Date('2026-03-10T23:59:00+08:00') })
   await page.goto(`/app?token=${encodeURIComponent(token)}&source=ios`)
   await expect(page).toHaveURL('/app')
-  const title = page.getByTestId('day-list').locator('h2')
-  await expect(title).toContainText('10')
+  const day = page.getByTestId('day-list')
+  await expect(day).toHaveAttribute('data-date', '2026-03-10')
   await expect(page.getByTestId('day-list')).toContainText('这一天还没有记录')
 
   await page.clock.fastForward('02:00')
-  await expect(title).toContainText('11')
+  await expect(day).toHaveAttribute('data-date', '2026-03-11')
   await input(page).fill('00:10-00:40 看书')
   await input(page).press('Enter')
   await expect(page.getByText('成功保存 1 条记录！')).toBeVisible()
