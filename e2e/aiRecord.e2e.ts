@@ -29,10 +29,12 @@ async function openAndParse(page: Page, token: string): Promise<void> {
   await expect(page.getByTestId('ai-record-reply')).toHaveText('我读出了这些活动：')
 }
 
+/** The page's record and assistant POSTs (product events go out at any time and are left out). */
 function watchPosts(page: Page): string[] {
   const seen: string[] = []
   page.on('request', (req) => {
-    if (req.method() === 'POST') seen.push(new URL(req.url()).pathname)
+    const path = new URL(req.url()).pathname
+    if (req.method() === 'POST' && /^\/api\/(records|ai)\//.test(path)) seen.push(path)
   })
   return seen
 }

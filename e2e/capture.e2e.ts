@@ -85,9 +85,11 @@ test('an overlap the page holds is refused before any request; one only the serv
 })
 
 test('a save the service fails keeps the typed text, also across a reload', async ({ page, request }) => {
-  await openHome(page, (await freshAccountSession(request, 'capture')).token)
+  const token = (await freshAccountSession(request, 'capture')).token
+  await openHome(page, token)
+  // Scoped to this account: other tests save batches at the same time.
   const fault = await request.post(`${SERVICE}/__dev/faults`, {
-    data: { method: 'POST', path: '/records/batch', status: 500, body: { success: false, message: '服务暂时不可用' }, times: 1 },
+    data: { method: 'POST', path: '/records/batch', status: 500, body: { success: false, message: '服务暂时不可用' }, times: 1, token },
   })
   expect(fault.ok()).toBe(true)
 
@@ -116,8 +118,9 @@ async function storedContents(request: APIRequestContext, token: string, day: st
 }
 
 test('text typed while a slow save is pending stays; the refused line keeps its error', async ({ page, request }) => {
-  await openHome(page, (await freshAccountSession(request, 'capture')).token)
-  await injectFault(request, { method: 'POST', path: '/records/batch', delayMs: 3000 })
+  const token = (await freshAccountSession(request, 'capture')).token
+  await openHome(page, token)
+  await injectFault(request, { method: 'POST', path: '/records/batch', delayMs: 3000, token })
   await input(page).fill('08:00-09:00 晨跑\n25小时 学习')
   await input(page).press('Enter')
   await expect(page.getByTestId('memo-save')).toBeDisabled()
@@ -134,7 +137,7 @@ test('text typed while a slow save is pending stays; the refused line keeps its 
 test('a batch stored but answered with a dropped connection is not stored again by the retry', async ({ page, request }) => {
   const token = (await freshAccountSession(request, 'capture')).token
   await openHome(page, token)
-  await injectFault(request, { method: 'POST', path: '/records/batch', delayMs: 1500, dropAnswer: true })
+  await injectFault(request, { method: 'POST', path: '/records/batch', delayMs: 1500, dropAnswer: true, token })
   await input(page).fill('08:00-09:00 晨跑\n09:30-10:30 读书')
   await input(page).press('Enter')
   // Typed while the lost batch is on its way.
