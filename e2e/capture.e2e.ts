@@ -48,9 +48,10 @@ test('three typed lines are previewed, saved and still listed after a reload', a
 
   await page.reload()
   await expect(dayRecords(page)).toHaveCount(3)
-  await expect(dayRecords(page).nth(0)).toContainText('14:00 – 15:00')
-  await expect(dayRecords(page).nth(0)).toContainText('写周报')
-  await expect(dayRecords(page).nth(2)).toContainText('#运动')
+  // The day canvas draws the day from its start.
+  await expect(dayRecords(page).nth(2)).toContainText('14:00 – 15:00')
+  await expect(dayRecords(page).nth(2)).toContainText('写周报')
+  await expect(dayRecords(page).nth(0)).toContainText('#运动')
   await expect(input(page)).toHaveValue('')
 })
 
@@ -84,9 +85,9 @@ test('an overlap the page holds is refused before any request; one only the serv
 })
 
 test('a save the service fails keeps the typed text, also across a reload', async ({ page, request }) => {
-  const { token } = await freshAccountSession(request, 'capture')
+  const token = (await freshAccountSession(request, 'capture')).token
   await openHome(page, token)
-  // Scoped to this account, so another worker's save cannot use it up.
+  // Scoped to this account: other tests save batches at the same time.
   const fault = await request.post(`${SERVICE}/__dev/faults`, {
     data: { method: 'POST', path: '/records/batch', status: 500, body: { success: false, message: '服务暂时不可用' }, times: 1, token },
   })
@@ -117,8 +118,9 @@ async function storedContents(request: APIRequestContext, token: string, day: st
 }
 
 test('text typed while a slow save is pending stays; the refused line keeps its error', async ({ page, request }) => {
-  await openHome(page, (await freshAccountSession(request, 'capture')).token)
-  await injectFault(request, { method: 'POST', path: '/records/batch', delayMs: 3000 })
+  const token = (await freshAccountSession(request, 'capture')).token
+  await openHome(page, token)
+  await injectFault(request, { method: 'POST', path: '/records/batch', delayMs: 3000, token })
   await input(page).fill('08:00-09:00 晨跑\n25小时 学习')
   await input(page).press('Enter')
   await expect(page.getByTestId('memo-save')).toBeDisabled()
@@ -135,7 +137,7 @@ test('text typed while a slow save is pending stays; the refused line keeps its 
 test('a batch stored but answered with a dropped connection is not stored again by the retry', async ({ page, request }) => {
   const token = (await freshAccountSession(request, 'capture')).token
   await openHome(page, token)
-  await injectFault(request, { method: 'POST', path: '/records/batch', delayMs: 1500, dropAnswer: true })
+  await injectFault(request, { method: 'POST', path: '/records/batch', delayMs: 1500, dropAnswer: true, token })
   await input(page).fill('08:00-09:00 晨跑\n09:30-10:30 读书')
   await input(page).press('Enter')
   // Typed while the lost batch is on its way.
@@ -158,12 +160,12 @@ test('a page left open past midnight saves on the new day', async ({ page, reque
   await page.clock.install({ time: new Date('2026-03-10T23:59:00+08:00') })
   await page.goto(`/app?token=${encodeURIComponent(token)}&source=ios`)
   await expect(page).toHaveURL('/app')
-  const title = page.getByTestId('day-list').locator('h2')
-  await expect(title).toContainText('10')
+  const day = page.getByTestId('day-list')
+  await expect(day).toHaveAttribute('data-date', '2026-03-10')
   await expect(page.getByTestId('day-list')).toContainText('这一天还没有记录')
 
   await page.clock.fastForward('02:00')
-  await expect(title).toContainText('11')
+  await expect(day).toHaveAttribute('data-date', '2026-03-11')
   await input(page).fill('00:10-00:40 看书')
   await input(page).press('Enter')
   await expect(page.getByText('成功保存 1 条记录！')).toBeVisible()

@@ -45,6 +45,8 @@ import { reviewTemplatesRoutes } from './routes/reviewTemplates'
 import { uploadFilesRoutes, uploadRoutes } from './routes/uploads'
 import { usersRoutes } from './routes/users'
 import { sceneProfileRoutes } from './routes/sceneProfile'
+import { quickButtonsRoutes } from './routes/quickButtons'
+import { locationRoutes } from './routes/location'
 import { wechatDevPage, wechatRoutes } from './routes/wechat'
 import { accountSettingsRoutes } from './routes/accountSettings'
 import { communityDevRoutes, communityPostsRoutes } from './routes/communityPosts'
@@ -108,6 +110,8 @@ const API_GROUPS = [
   growthRoutes,
   aiReportsRoutes,
   locationMapRoutes,
+  quickButtonsRoutes,
+  locationRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {

@@ -9,6 +9,7 @@ import type { FeedbackMessage, PersonalToken, ServiceAccountBinding, StoredAsset
 import { ADMIN_OWNER_EMAIL, type AdminAuditEntry } from './admin/adminAccounts'
 import type { StoredBlock, StoredTodo } from './todos/todoRecord'
 import type { StoredWeeklyJournal } from './journal/weeklyJournal'
+import type { QuickButton } from './quickButtons/quickButtonInput'
 
 export type { Role, User, HierarchicalTag, TimeRecord, Announcement, MailKind, Mail, LoggedRequest, Fault, ActivityEntry, ProductEvent, DailyReview, DayTheme, ReviewTemplate, StoredUpload } from './model'
 
@@ -23,7 +24,7 @@ export interface StateOptions {
   demoHistory?: boolean
 }
 
-type IdKind = 'user' | 'record' | 'mail' | 'fault' | 'todo' | 'block' | 'template' | 'report'
+type IdKind = 'user' | 'record' | 'mail' | 'fault' | 'todo' | 'block' | 'template' | 'report' | 'quickButton'
 
 const SESSION_MS = 30 * 24 * 3600_000
 const LOG_LIMIT = 1000
@@ -128,7 +129,9 @@ export class State {
   /** Console sign-ins and requests, for the owner's audit of admins. */
   adminAudit: AdminAuditEntry[] = []
 
-  private ids: Record<IdKind, number> = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1, report: 1 }
+  /** The home page's quick buttons, by id. */
+  quickButtons = new Map<number, QuickButton & { userId: number }>()
+  private ids: Record<IdKind, number> = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1, report: 1, quickButton: 1 }
 
   constructor(options: StateOptions = {}) {
     this.demoPassword = options.demoPassword ?? 'velquora-demo'
@@ -145,7 +148,7 @@ export class State {
       if (value instanceof Map || value instanceof Set) value.clear()
       else if (Array.isArray(value)) value.length = 0
     }
-    this.ids = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1, report: 1 }
+    this.ids = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1, report: 1, quickButton: 1 }
     seed(this)
     if (this.demoHistory) seedDemoHistory(this, this.userByEmail(DEMO_EMAIL)!.id)
   }

@@ -66,6 +66,16 @@ nlohmann::json reply(const command_result &result) {
   return {{"ok", false}, {"error", std::get<command_error>(result).message}};
 }
 
+bool page_may_call(std::string_view committed_uri, std::span<const std::string> app_origins) {
+  return policy::on_app_origin(committed_uri, app_origins);
+}
+
+permission_answer answer_permission(permission_kind kind, std::string_view committed_uri,
+                                    std::span<const std::string> app_origins) {
+  if (kind != permission_kind::geolocation) return permission_answer::webkit_default;
+  return page_may_call(committed_uri, app_origins) ? permission_answer::allow : permission_answer::deny;
+}
+
 }  // namespace velquora::platform::bridge
 
 namespace velquora::platform {
@@ -111,7 +121,7 @@ responder deferred_reply(const app_impl &app, WebKitScriptMessageReply *reply, J
 void window_impl::answer(JSCValue *message, const responder &reply) {
   // The committed page, not the address WebKit shows: that already names a load still pending while the page
   // before it runs.
-  const bool origin_is_app = policy::on_app_origin(m_committed_uri, m_app.bridge_origins());
+  const bool origin_is_app = bridge::page_may_call(m_committed_uri, m_app.bridge_origins());
   if (!origin_is_app) return reply(command_error{std::string{bridge::refused}});
   if (!jsc_value_is_string(message)) return reply(command_error{std::string{bridge::malformed}});
   g_string_ptr text{jsc_value_to_string(message)};

@@ -10,6 +10,7 @@
 // A "plugin:<group>|<command>" call is checked against the capability before any plug-in sees it; the six
 // shell commands are not.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -40,5 +41,18 @@ std::variant<call, command_error> read_call(std::string_view message, std::strin
 
 // The reply value the page's promise settles with.
 nlohmann::json reply(const command_result &result);
+
+// Whether the page committed at `committed_uri` is one of the app's own: only those get answers, and only
+// they are granted what the app asks of the platform.
+bool page_may_call(std::string_view committed_uri, std::span<const std::string> app_origins);
+
+// WebKit's permission requests, as far as the shell decides them.
+enum class permission_kind { geolocation, other };
+enum class permission_answer { allow, deny, webkit_default };
+
+// The app records where a record was made: its pages may ask for the position, other pages may not. Every
+// other request is left to WebKit.
+permission_answer answer_permission(permission_kind kind, std::string_view committed_uri,
+                                    std::span<const std::string> app_origins);
 
 }  // namespace velquora::platform::bridge

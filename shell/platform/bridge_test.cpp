@@ -1,5 +1,7 @@
 #include "bridge.hpp"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace velquora::platform::bridge {
@@ -66,6 +68,30 @@ TEST(NewNonce, IsFreshEachTime) {
   EXPECT_EQ(a.size(), 32u);
   EXPECT_NE(a, new_nonce());
 }
+
+struct permission_case {
+  permission_kind kind;
+  std::string_view committed;
+  permission_answer answer;
+};
+
+class AnswerPermission : public testing::TestWithParam<permission_case> {};
+
+TEST_P(AnswerPermission, GrantsThePositionToAppPagesOnly) {
+  const std::vector<std::string> origins{"velquora://localhost", "http://localhost:1420"};
+  auto [kind, committed, answer] = GetParam();
+  EXPECT_EQ(answer_permission(kind, committed, origins), answer) << committed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, AnswerPermission, testing::Values(
+  permission_case{permission_kind::geolocation, "velquora://localhost/app", permission_answer::allow},
+  permission_case{permission_kind::geolocation, "http://localhost:1420/app?x=1", permission_answer::allow},
+  permission_case{permission_kind::geolocation, "http://localhost:1421/app", permission_answer::deny},  // another port
+  permission_case{permission_kind::geolocation, "http://127.0.0.1:47861/page.html", permission_answer::deny},
+  permission_case{permission_kind::geolocation, "velquora://localhost.evil/app", permission_answer::deny},
+  permission_case{permission_kind::geolocation, "", permission_answer::deny},  // nothing committed yet
+  permission_case{permission_kind::other, "velquora://localhost/app", permission_answer::webkit_default},
+  permission_case{permission_kind::other, "https://example.com/", permission_answer::webkit_default}));
 
 }  // namespace
 }  // namespace velquora::platform::bridge

@@ -115,6 +115,19 @@ gboolean window_impl::on_button_press(GtkWidget *, GdkEventButton *event, gpoint
   return FALSE;
 }
 
+// Judged by the committed page, like the bridge: a frame or a page still loading does not decide it.
+gboolean window_impl::on_permission_request(WebKitWebView *, WebKitPermissionRequest *request, gpointer data) {
+  auto &w = *static_cast<window_impl *>(data);
+  const auto kind = WEBKIT_IS_GEOLOCATION_PERMISSION_REQUEST(request) ? bridge::permission_kind::geolocation
+                                                                      : bridge::permission_kind::other;
+  switch (bridge::answer_permission(kind, w.m_committed_uri, w.m_app.bridge_origins())) {
+  case bridge::permission_answer::allow: webkit_permission_request_allow(request); return TRUE;
+  case bridge::permission_answer::deny: webkit_permission_request_deny(request); return TRUE;
+  case bridge::permission_answer::webkit_default: return FALSE;
+  }
+  return FALSE;
+}
+
 void window_impl::make_web_view(const window_options &options) {
   m_web_context = m_app.web_context_for(options.persistent_data);
   m_content = object_ptr<WebKitUserContentManager>{webkit_user_content_manager_new()};
@@ -141,6 +154,7 @@ void window_impl::make_web_view(const window_options &options) {
   g_signal_connect(m_view.get(), "decide-policy", G_CALLBACK(on_decide_policy), this);
   g_signal_connect(m_view.get(), "load-changed", G_CALLBACK(on_load_changed), this);
   g_signal_connect(m_view.get(), "button-press-event", G_CALLBACK(on_button_press), this);
+  g_signal_connect(m_view.get(), "permission-request", G_CALLBACK(on_permission_request), this);
 }
 
 }  // namespace velquora::platform

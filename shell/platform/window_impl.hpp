@@ -54,6 +54,7 @@ private:
   static gboolean on_decide_policy(WebKitWebView *, WebKitPolicyDecision *decision, WebKitPolicyDecisionType type,
                                    gpointer data);
   static gboolean on_button_press(GtkWidget *, GdkEventButton *event, gpointer data);
+  static gboolean on_permission_request(WebKitWebView *, WebKitPermissionRequest *request, gpointer data);
   // bridge.cpp
   void install_bridge();
   void answer(JSCValue *message, const responder &reply);

@@ -6,15 +6,15 @@ import { useAuthStore } from '@/core/stores/auth'
 import { useDailyReviewsStore } from './dailyReviews.store'
 import { fakeReviewService, json, ok } from './fakeReviewService'
 
-const capture = vi.hoisted(() => ({ locationForNewRecords: vi.fn() }))
-vi.mock('@/features/capture/records/recordLocation', () => capture)
+const capture = vi.hoisted(() => ({ captureLocationIfEnabled: vi.fn() }))
+vi.mock('@/features/capture/location/locationSnapshot', () => capture)
 
 const PLACE = { latitude: 31.2, longitude: 121.5, accuracy: 10, source: 'browser', capturedAt: '2025-03-05T02:00:00Z' }
 const review = (date: string, extra = {}) => ({ date, content: `<p>${date}</p>`, ...extra })
 
 beforeEach(() => {
   setActivePinia(createPinia())
-  capture.locationForNewRecords.mockReset()
+  capture.captureLocationIfEnabled.mockReset()
   useAuthStore().user = { id: 7, email: 'a@x.test', nickname: 'A', settings: { locationCapture: { enabled: true } } } as never
 })
 
@@ -41,7 +41,7 @@ describe('dailyReviews store', () => {
     ['capture throws', async () => { throw new Error('denied') }, undefined, { content: '<p>x</p>' }],
     ['the cached review already has a place', async () => PLACE, PLACE, { content: '<p>x</p>' }],
   ])('saves with the place only when due: %s', async (_name, snapshot, cachedPlace, body) => {
-    capture.locationForNewRecords.mockImplementation(snapshot)
+    capture.captureLocationIfEnabled.mockImplementation(snapshot)
     const seen = fakeReviewService({
       'GET /daily-reviews/2025-03-05': ok(review('2025-03-05', { captureLocation: cachedPlace })),
       'PUT /daily-reviews/2025-03-05': (req) => ok(review('2025-03-05', req.body as object)),

@@ -4,7 +4,7 @@ import { defineStore } from 'pinia'
 import { computed, ref } from 'vue'
 import { apiErrorText, httpStatus, loggable } from '@/core/api/apiError'
 import { useAuthStore } from '@/core/stores/auth'
-import { locationForNewRecords, type LocationSnapshot } from '@/features/capture/records/recordLocation'
+import { captureLocationIfEnabled, type LocationSnapshot } from '@/features/capture/location/locationSnapshot'
 import { dailyReviewsApi, type DailyReview, type DailyReviewSummary } from './dailyReviewsApi'
 
 export const useDailyReviewsStore = defineStore('dailyReviews', () => {
@@ -57,7 +57,7 @@ export const useDailyReviewsStore = defineStore('dailyReviews', () => {
   async function snapshot(): Promise<LocationSnapshot | null> {
     const user = useAuthStore().user
     try {
-      return await locationForNewRecords(user?.settings?.locationCapture, user?.id)
+      return await captureLocationIfEnabled(user?.settings?.locationCapture, user?.id)
     } catch {
       return null
     }

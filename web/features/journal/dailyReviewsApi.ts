@@ -3,7 +3,7 @@
 import { fetchClient } from '@/core/api/fetchClient'
 import { httpStatus } from '@/core/api/apiError'
 import { addDays } from '@/core/time/calendarMath'
-import type { LocationSnapshot } from '@/features/capture/records/recordLocation'
+import type { LocationSnapshot } from '@/features/capture/location/locationSnapshot'
 
 export interface DailyReview {
   date: string

@@ -70,9 +70,9 @@ export function useHomeRecords(selectedDate: Ref<string>, onLoadFailure: () => v
     }
   }
 
-  async function loadYear(year: number): Promise<void> {
+  async function loadYear(year: number): Promise<boolean> {
     const loaded = await store.fetchRecordsByDateRange(`${year}-01-01`, `${year}-12-31`, year)
-    if (!loaded) return
+    if (!loaded) return false
     const found = byMonth(loaded, getUserTimezone())
     const next = new Map(months.value)
     for (let month = 1; month <= 12; month++) {
@@ -80,6 +80,16 @@ export function useHomeRecords(selectedDate: Ref<string>, onLoadFailure: () => v
       next.set(key, found.get(key) ?? [])
     }
     months.value = next
+    return true
+  }
+
+  /** After records were made elsewhere (a quick button): each year again, one after the other; false on a failure. */
+  async function reloadYears(years: readonly number[]): Promise<boolean> {
+    store.invalidateRecordLoads()
+    for (const year of new Set(years)) {
+      if (!(await loadYear(year))) return false
+    }
+    return true
   }
 
   function whenIdle(run: () => void): { cancel: () => void } {
@@ -117,5 +127,5 @@ export function useHomeRecords(selectedDate: Ref<string>, onLoadFailure: () => v
     idleHandle = null
   }
 
-  return { months, state, dayRecords, open, ensureMonthOf, refreshMonthOf, mergeSaved, stop, retry: () => open() }
+  return { months, state, dayRecords, open, ensureMonthOf, refreshMonthOf, reloadYears, mergeSaved, stop, retry: () => open() }
 }

@@ -1,7 +1,7 @@
 // A time record as the front end keeps it (snake case), and the conversions to and from the wire.
 import type { ApiTimeRecord } from '@/core/api/services/recordsApi'
 import type { HierarchicalTag } from '../tags/tagPaths'
-import type { LocationSnapshot } from './recordLocation'
+import type { LocationSnapshot } from '../location/locationSnapshot'
 
 export interface StoreRecord {
   id: number

@@ -16,7 +16,7 @@ import { useAuthStore } from '@/core/stores/auth'
 import { yearBounds } from '@/core/time/periodBounds'
 import { getUserTimezone } from '@/core/time/userTimezone'
 import { createdRecords, recordStoreApi } from './recordStoreApi'
-import { locationForNewRecords, type LocationSnapshot } from './recordLocation'
+import { captureLocationIfEnabled, type LocationSnapshot } from '../location/locationSnapshot'
 import { rangeOf, sortNewestFirst, startDate, startsWithin, type InstantRange } from './recordOrder'
 import { fromWire, toCreateBody, toUpdateBody, type NewStoreRecord, type RecordChanges, type StoreRecord } from './recordWire'
 
@@ -95,7 +95,7 @@ export const useTimeRecordStore = defineStore('timeRecord', () => {
   async function snapshot(): Promise<LocationSnapshot | null> {
     const user = useAuthStore().user
     try {
-      return await locationForNewRecords(user?.settings?.locationCapture, user?.id)
+      return await captureLocationIfEnabled(user?.settings?.locationCapture, user?.id)
     } catch {
       return null
     }

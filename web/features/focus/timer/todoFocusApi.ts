@@ -23,12 +23,12 @@ function dataOf<T>(body: ApiEnvelope<T> | undefined, complete: (data: unknown) =
 const isObject = (v: unknown): v is Record<string, unknown> => typeof v === 'object' && v !== null
 
 export const todoFocusApi = {
-  search: async (q: string): Promise<Todo[]> =>
-    dataOf(
-      (await apiClient.get<ApiEnvelope<Todo[]>>('/todos/search', { params: { q, status: 'pending,in-progress', limit: 30 } })).data,
-      Array.isArray,
-      '读取待办失败',
-    ),
+  search: async (q: string): Promise<Todo[]> => {
+    const body = (await apiClient.get<ApiEnvelope<Todo[] | { todos?: Todo[] }>>('/todos/search', { params: { q, status: 'pending,in-progress', limit: 30 } })).data
+    // The todo search answers {todos}, as the todo page reads it; a bare list is read too.
+    const data = Array.isArray(body?.data) ? body.data : body?.data?.todos
+    return dataOf({ ...body, data } as ApiEnvelope<Todo[]>, Array.isArray, '读取待办失败')
+  },
 
   get: async (id: number): Promise<Todo> =>
     dataOf((await apiClient.get<ApiEnvelope<Todo>>(`/todos/${id}`)).data, (d) => isObject(d) && typeof d.id === 'number', '读取待办失败'),

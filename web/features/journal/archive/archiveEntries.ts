@@ -1,5 +1,5 @@
 // The archive list: one entry per date, newest first; a full review wins over a summary of the same day.
-import type { LocationSnapshot } from '@/features/capture/records/recordLocation'
+import type { LocationSnapshot } from '@/features/capture/location/locationSnapshot'
 import type { DailyReview, DailyReviewSummary } from '../dailyReviewsApi'
 
 export interface ArchiveEntry {
