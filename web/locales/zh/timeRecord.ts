@@ -14,6 +14,7 @@ export default {
     readyPreview: '已识别，确认无误后保存。',
     timeSelected: '时间已选好，写下做了什么就能保存。',
     reviewInput: '还没有可保存的记录，请检查时间格式。',
+    untagged: '未分类',
   },
   preview: {
     label: '预览',
