@@ -3,7 +3,7 @@
 import { ref } from 'vue'
 import { uploadApi } from '@/core/api/services/uploadApi'
 import { NotificationManager } from '@/core/notifications/NotificationManager'
-import { imageForUpload } from './compressReviewImage'
+import { imageForUpload } from '@/core/media/uploadImageCompression'
 import { createImageBlock } from './reviewImageBlock'
 import { rangeIn } from './reviewSelection'
 

@@ -1,4 +1,5 @@
-// Large feedback images are re-encoded as JPEG before upload.
+// Large feedback images are re-encoded as JPEG before upload, by their own size rule.
+import { canvasEncoder, type ImageEncoder } from '@/core/media/uploadImageCompression'
 
 export const COMPRESS_ABOVE_BYTES = 2 * 1024 * 1024
 const MAX_WIDTH = 1920
@@ -15,32 +16,8 @@ export function feedbackImageSize(width: number, height: number): { width: numbe
   return { width, height }
 }
 
-function readAsDataUrl(file: File): Promise<string> {
-  return new Promise((resolve, reject) => {
-    const reader = new FileReader()
-    reader.onload = () => resolve(String(reader.result))
-    reader.onerror = () => reject(new Error('文件读取失败'))
-    reader.readAsDataURL(file)
-  })
-}
-
-function decode(src: string): Promise<HTMLImageElement> {
-  return new Promise((resolve, reject) => {
-    const image = new Image()
-    image.onload = () => resolve(image)
-    image.onerror = () => reject(new Error('图片加载失败'))
-    image.src = src
-  })
-}
-
-export async function compressFeedbackImage(file: File): Promise<File> {
-  const image = await decode(await readAsDataUrl(file))
-  const size = feedbackImageSize(image.naturalWidth, image.naturalHeight)
-  const canvas = document.createElement('canvas')
-  canvas.width = size.width
-  canvas.height = size.height
-  canvas.getContext('2d')?.drawImage(image, 0, 0, size.width, size.height)
-  const blob = await new Promise<Blob | null>((resolve) => canvas.toBlob(resolve, 'image/jpeg', JPEG_QUALITY))
-  if (!blob) throw new Error('图片压缩失败')
+export async function compressFeedbackImage(file: File, encoder: ImageEncoder = canvasEncoder): Promise<File> {
+  const encode = await encoder(file, feedbackImageSize)
+  const blob = await encode(JPEG_QUALITY)
   return new File([blob], file.name, { type: 'image/jpeg', lastModified: Date.now() })
 }

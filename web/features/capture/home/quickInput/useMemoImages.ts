@@ -1,7 +1,8 @@
 import { ref } from 'vue'
 import { uploadApi } from '@/core/api/services/uploadApi'
 import { NotificationManager } from '@/core/notifications/NotificationManager'
-import { MEMO_IMAGES_MAX, chooseMemoImages, reencodeImage } from './imageReencode'
+import { imageForUpload } from '@/core/media/uploadImageCompression'
+import { MEMO_IMAGES_MAX, chooseMemoImages } from './memoImageChoice'
 
 export interface MemoImage {
   path: string
@@ -28,7 +29,7 @@ export function useMemoImages() {
     try {
       for (const file of choice.taken) {
         try {
-          const sending = await reencodeImage(file).catch(() => file)
+          const sending = await imageForUpload(file)
           const body = await uploadApi.uploadImage(sending)
           if (!body?.success || !body.data?.imagePath) throw new Error(body?.message)
           images.value = [...images.value, { path: body.data.imagePath, name: body.data.originalName ?? file.name, size: body.data.size ?? sending.size }]

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { compressReviewImage, fitWithin, imageForUpload, type ImageEncoder } from './compressReviewImage'
+import { compressUploadImage, fitWithin, imageForUpload, type ImageEncoder } from './uploadImageCompression'
 
 const KB = 1024
 
@@ -16,21 +16,21 @@ function encoderOf(sizesKb: number[]): { encoder: ImageEncoder; qualities: numbe
 
 const original = (kb: number) => new File([new Uint8Array(kb * KB)], 'photo.png', { type: 'image/png' })
 
-describe('compressReviewImage', () => {
+describe('compressUploadImage', () => {
   it.each([
     ['over 8 MB first goes down by 0.7', [9000, 3000], [0.92, 0.644]],
     ['between 4 and 8 MB goes down by 0.85', [5000, 3000], [0.92, 0.782]],
     ['small enough at once stops', [1000], [0.92]],
   ])('%s', async (_name, sizes, expected) => {
     const { encoder, qualities } = encoderOf(sizes)
-    await compressReviewImage(original(20000), encoder)
+    await compressUploadImage(original(20000), encoder)
     expect(qualities).toHaveLength(expected.length)
     qualities.forEach((q, i) => expect(q).toBeCloseTo(expected[i]!, 6))
   })
 
   it('stops at the quality floor and keeps the smallest encoding of all rounds', async () => {
     const { encoder, qualities } = encoderOf([9000, 6000, 5000, 7000, 6500, 6400, 6300, 6200])
-    const file = await compressReviewImage(original(20000), encoder)
+    const file = await compressUploadImage(original(20000), encoder)
     expect(qualities.at(-1)).toBe(0.3)
     expect(Math.min(...qualities)).toBe(0.3)
     expect(file.size).toBe(5000 * KB)

@@ -1,4 +1,4 @@
-// Review images are shrunk before upload: at most 2048 px on the longer side, JPEG, and as small as
+// Images of reviews and records are shrunk before upload: at most 2048 px on the longer side, JPEG, and as small as
 // a few rounds of lower quality can get under 4 MB.
 export const MAX_SIDE = 2048
 const TARGET_BYTES = 4096 * 1024
@@ -48,7 +48,7 @@ export const canvasEncoder: ImageEncoder = async (file, fit) => {
       canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('图片压缩失败'))), 'image/jpeg', quality))
 }
 
-export async function compressReviewImage(file: File, encoder: ImageEncoder = canvasEncoder): Promise<File> {
+export async function compressUploadImage(file: File, encoder: ImageEncoder = canvasEncoder): Promise<File> {
   const encode = await encoder(file, fitWithin)
   let quality = FIRST_QUALITY
   let smallest: Blob | null = null
@@ -64,7 +64,7 @@ export async function compressReviewImage(file: File, encoder: ImageEncoder = ca
 /** The file to upload: the compressed one only when it is smaller; the original when compression fails. */
 export async function imageForUpload(file: File, encoder: ImageEncoder = canvasEncoder): Promise<File> {
   try {
-    const compressed = await compressReviewImage(file, encoder)
+    const compressed = await compressUploadImage(file, encoder)
     return compressed.size < file.size ? compressed : file
   } catch {
     return file
