@@ -72,7 +72,7 @@ test('a day whose review cannot be read is not opened for writing until a retry 
   // A day of its own: the fault is shared by every test worker.
   const day = '2025-03-06'
   const { token } = await freshAccountSession(request, 'journal')
-  await injectFault(request, { method: 'GET', path: `/daily-reviews/${day}`, status: 500 })
+  await injectFault(request, { method: 'GET', path: `/daily-reviews/${day}`, status: 500, token })
   await handOff(page, token, `/diary?date=${day}`)
   const failed = page.getByTestId('diary-load-failed')
   await expect(failed).toContainText('开发服务注入的故障（500）')

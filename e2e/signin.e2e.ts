@@ -82,7 +82,7 @@ test.describe('password sign-in', () => {
     await openPasswordForm(page, DEMO.email, DEMO.password)
     await answerSignIn(page, 403)
     await page.getByRole('button', { name: '登录', exact: true }).click()
-    await injectFault(request, { path: '/auth/resend-email-verification', status: 200, body: { success: true, data: null } })
+    await injectFault(request, { path: '/auth/resend-email-verification', status: 200, body: { success: true, data: null }, fromPage: true })
     await errorLine(page).getByRole('button', { name: '重新发送验证邮件' }).click()
     await expect(toast(page, '验证邮件已重新发送，请检查您的邮箱')).toBeVisible()
     await expect(errorLine(page)).toHaveCount(0)
@@ -155,7 +155,8 @@ test.describe('e-mail code sign-in', () => {
     await page.getByRole('button', { name: '登录', exact: true }).click()
     await expect(errorLine(page)).toHaveText('验证码错误，请重新输入')
 
-    await injectFault(request, { path: '/auth/login-with-code', status: 401, body: { success: false } })
+    // Answered for this page once: a service fault would also catch other workers' code sign-ins.
+    await page.route('**/api/auth/login-with-code', (route) => route.fulfill({ status: 401, json: { success: false } }), { times: 1 })
     await page.getByRole('button', { name: '登录', exact: true }).click()
     await expect(errorLine(page)).toHaveText('验证码错误，请重新输入')
     await expect(page.getByRole('alertdialog', { name: '登录已过期' })).toHaveCount(0)
@@ -171,10 +172,11 @@ test.describe('e-mail code sign-in', () => {
     [429, '请求过于频繁，请稍后再试'],
     [500, '发送验证码失败，请重试'],
   ] as const) {
-    test(`sending a code answered ${status} without words shows "${text}"`, async ({ page, request }) => {
+    test(`sending a code answered ${status} without words shows "${text}"`, async ({ page }) => {
       await page.goto('/login')
       await page.getByPlaceholder('请输入邮箱地址').fill(freshEmail('code-fail'))
-      await injectFault(request, { path: '/auth/send-login-code', status, body: { success: false } })
+      // Answered for this page only: a service fault would also catch other workers' sign-ins.
+      await page.route('**/api/auth/send-login-code', (route) => route.fulfill({ status, json: { success: false } }))
       await page.getByRole('button', { name: '获取验证码' }).click()
       await expect(errorLine(page)).toHaveText(text)
       await expect(toast(page, text)).toBeVisible()
@@ -217,9 +219,10 @@ test.describe('the rest of the page', () => {
     await expect(page).toHaveURL(/\/login$/)
   })
 
-  test('the WeChat button reports a service that cannot start it', async ({ page, request }) => {
+  test('the WeChat button reports a service that cannot start it', async ({ page }) => {
     await page.goto('/login')
-    await injectFault(request, { method: 'GET', path: '/auth/wechat/login-url', status: 503, body: { success: false, message: '微信登录暂不可用' } })
+    await page.route('**/api/auth/wechat/login-url*', (route) =>
+      route.fulfill({ status: 503, json: { success: false, message: '微信登录暂不可用' } }))
     await page.getByRole('button', { name: '微信扫码登录' }).click()
     await expect(toast(page, '微信登录暂不可用')).toBeVisible()
     await expect(page.getByRole('button', { name: '微信扫码登录' })).toBeEnabled()

@@ -185,20 +185,20 @@ test('this week as Markdown downloads a ZIP, today one file; the day card is a 1
   expect(png.readUInt32BE(16)).toBe(1080)
 })
 
-test('the home page opens the record editor from its day list, and a 409 there says "保存失败，请重试"', async ({ page, request }) => {
+test('the home page opens the record editor from its day canvas, and a 409 there says "保存失败，请重试"', async ({ page, request }) => {
   const { token } = await freshAccountSession(request, 'home-edit')
   await addRecord(request, token, { startTime: `${DAY}T09:00:00+08:00`, endTime: `${DAY}T10:00:00+08:00`, content: '读书' })
   const sent = updates(page)
   await open(page, token, `date=${DAY}`)
-  await page.getByTestId('day-record-edit').click()
+  await page.getByTestId('day-record').click()
   await page.getByTestId('record-edit-end').fill(`${DAY}T10:30`)
   await page.getByTestId('record-edit-save').click()
   await expect(page.getByText('记录更新成功！')).toBeVisible()
   expect(sent[0]).toMatchObject({ endTime: '2026-03-10T02:30:00.000Z' })
-  await expect(page.getByTestId('day-record')).toContainText('09:00 – 10:30')
+  await expect(page.getByTestId('day-record')).toContainText('10:30')
 
   await injectFault(request, { method: 'PUT', path: '/records/*', status: 409, body: { success: false, message: '与 08:00 的记录重叠' }, token })
-  await page.getByTestId('day-record').dblclick()
+  await page.getByTestId('day-record').click()
   await page.getByTestId('record-edit-save').click()
   await expect(page.getByText('保存失败，请重试')).toBeVisible()
   await expect(page.getByText('与 08:00 的记录重叠')).toHaveCount(0)
