@@ -47,7 +47,7 @@ test('a seventh image is refused; a 6000×3000 PNG goes up as a JPEG within 2048
   // What the service stored is what was sent.
   const stored = await request.get(`${SERVICE}${uploads[0]}`)
   expect(stored.headers()['content-type']).toBe('image/jpeg')
-  expect(jpegSize(await stored.body())).toEqual({ width: 2048, height: 1024 })
+  expect(jpegSize(Buffer.from(await stored.body()))).toEqual({ width: 2048, height: 1024 })
 
   await files.setInputFiles(Array.from({ length: 6 }, (_, i) => png(`p${i}.png`)))
   await expect(page.getByText('每个事件组最多只能上传6张图片')).toBeVisible()
