@@ -5,7 +5,7 @@ import { handOff } from './support/handOff'
 test.use({ timezoneId: 'Asia/Shanghai' })
 
 const PNG = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAQAAAC1HAwCAAAAC0lEQVR42mNkYAAAAAYAAjCB0C8AAAAASUVORK5CYII=', 'base64')
-const png = (name: string, buffer = PNG) => ({ name, mimeType: 'image/png', buffer })
+const png = (name: string, buffer: Buffer = PNG) => ({ name, mimeType: 'image/png', buffer })
 const today = () => new Date().toLocaleDateString('sv-SE', { timeZone: 'Asia/Shanghai' })
 
 /** The width and height a JPEG's first start-of-frame marker names. */
