@@ -19,8 +19,13 @@ export function siteQrCode(address: () => string): Plugin {
     configureServer(server) {
       server.middlewares.use(async (req, res, next) => {
         if (req.url?.split('?')[0] !== `/${SITE_QR_FILE}`) return next()
-        res.setHeader('Content-Type', 'image/png')
-        res.end(await siteQrPng(address()))
+        try {
+          const png = await siteQrPng(address())
+          res.setHeader('Content-Type', 'image/png')
+          res.end(png)
+        } catch (error) {
+          next(error)
+        }
       })
     },
   }
