@@ -63,7 +63,8 @@ test.describe('settings page', () => {
     await openSettings(page, request, 'stg-bind-ok')
     await page.getByTestId('wechat-login-row').getByRole('button', { name: '绑定' }).click()
     await page.locator('[data-outcome="bind_ok"]').click()
-    await expect(toast(page, '微信绑定成功！')).toBeVisible()
+    // The return is a full load of the app, then the binding is read again.
+    await expect(toast(page, '微信绑定成功！')).toBeVisible({ timeout: 15_000 })
     await expect(page.getByTestId('wechat-login-row')).toContainText('已绑定微信')
   })
 

@@ -28,4 +28,13 @@ describe('the input after a save', () => {
     )
     expect(withoutRecordTexts('  写了一半', leaving)).toBe('  写了一半')
   })
+
+  it.each([
+    ['a trailing space', '09:00-10:00 写周报\n11:00-11:30 ', '11:00-11:30 '],
+    ['a fresh line', '08:00-08:30 早饭\n09:00-10:00 写周报\n', '08:00-08:30 早饭'],
+    ['a fresh line after a kept one', '09:00-10:00 写周报\n08:00-08:30 早饭\n', '08:00-08:30 早饭\n'],
+    ['indentation and a continuation', '09:00-10:00 写周报\n  10:00-11:00 开会\n   接着写', '  10:00-11:00 开会\n   接着写'],
+  ])('keeps the line being typed as it stands: %s', (_, typed, kept) => {
+    expect(withoutRecordTexts(typed, new Set(['09:00-10:00 写周报']))).toBe(kept)
+  })
 })

@@ -1,6 +1,6 @@
 // What the quick input keeps after a save: everything but the record texts whose records the
 // service took, so lines the parser refused and text that arrived meanwhile stay where they are.
-import { preprocessMultilineInput } from '../parser/timeParser'
+import { hasValidTimePatternAtStart, preprocessMultilineInput } from '../parser/timeParser'
 import type { PreviewRow } from './homePreview'
 
 /** The record texts all of whose rows are among `stored` (a text split at midnight gives two rows). */
@@ -9,10 +9,44 @@ export function recordTextsStored(rows: readonly PreviewRow[], stored: readonly 
   return new Set(stored.map((row) => row.original).filter((original) => !kept.has(original)))
 }
 
-/** The text without the given record texts; the others keep their lines, one record after another. */
+/**
+ * The text without the given record texts. Kept lines stay exactly as typed: the user may be in the
+ * middle of one (a trailing space or a fresh line must survive the save's answer).
+ */
 export function withoutRecordTexts(text: string, leaving: ReadonlySet<string>): string {
   if (leaving.size === 0) return text
-  const records = preprocessMultilineInput(text)
-  if (!records.some((record) => leaving.has(record))) return text
-  return records.filter((record) => !leaving.has(record)).join('\n')
+  const groups = recordLineGroups(text)
+  const kept = groups.filter((lines) => !leaving.has(recordTextOf(lines)))
+  if (kept.length === groups.length) return text
+  return kept.map((lines) => lines.join('\n')).join('\n')
+}
+
+// Raw lines grouped into records as the parser groups them; blank lines go with the record before.
+function recordLineGroups(text: string): string[][] {
+  const groups: string[][] = []
+  let current: string[] | null = null
+  let leading: string[] = []
+  for (const line of text.split('\n')) {
+    const trimmed = line.trim()
+    if (!trimmed) {
+      ;(current ?? leading).push(line)
+    } else if (hasValidTimePatternAtStart(trimmed) || !current || !startsWithTime(current)) {
+      current = [...leading, line]
+      leading = []
+      groups.push(current)
+    } else {
+      current.push(line)
+    }
+  }
+  if (leading.length > 0) groups.push(leading)
+  return groups
+}
+
+function startsWithTime(lines: readonly string[]): boolean {
+  const first = lines.find((line) => line.trim())
+  return first !== undefined && hasValidTimePatternAtStart(first.trim())
+}
+
+function recordTextOf(lines: readonly string[]): string {
+  return preprocessMultilineInput(lines.join('\n')).join('\n')
 }
