@@ -9,6 +9,11 @@ function account(t: TestApp, email: string, signedInDaysAgo?: number): number {
   return user.id
 }
 
+interface Row { email: string; lastLoginAt: string | null }
+// These answers put their fields beside `success`, not under `data`.
+type Bare = { active: Row[]; inactive: Row[]; activeCount: number; inactiveCount: number; jobId: string; total: number }
+const bare = (answer: { body: unknown }) => answer.body as Bare
+
 async function superToken(t: TestApp): Promise<string> {
   return adminToken(t, 'super@velquora.test')
 }
@@ -19,19 +24,19 @@ describe('e-mail to users', () => {
     account(t, 'recent@velquora.test', 29)
     account(t, 'old@velquora.test', 31)
     account(t, 'never@velquora.test')
-    const body = (await t.call('GET', '/api/admin/email-blast/users', { token: await superToken(t) })).body
-    const emails = (rows: { email: string }[]) => rows.map(r => r.email).sort()
+    const body = bare(await t.call('GET', '/api/admin/email-blast/users', { token: await superToken(t) }))
+    const emails = (rows: Row[]) => rows.map(r => r.email).sort()
     expect(emails(body.active)).toEqual(['demo@velquora.test', 'recent@velquora.test'])
     expect(emails(body.inactive)).toEqual(['never@velquora.test', 'old@velquora.test'])
     expect([body.activeCount, body.inactiveCount]).toEqual([2, 2])
-    expect(body.inactive.find((r: { email: string }) => r.email === 'never@velquora.test').lastLoginAt).toBeNull()
+    expect(body.inactive.find(r => r.email === 'never@velquora.test')!.lastLoginAt).toBeNull()
   })
 
   it('advances a job with each status read until it is done', async () => {
     const t = makeApp()
     const token = await superToken(t)
     const ids = Array.from({ length: 7 }, (_, i) => account(t, `u${i}@velquora.test`, 1))
-    const sent = (await t.call('POST', '/api/admin/email-blast/send', { token, body: { type: 'selected', userIds: [...ids, ids[0]], subject: '回来看看', html: '<p>你好</p>' } })).body
+    const sent = bare(await t.call('POST', '/api/admin/email-blast/send', { token, body: { type: 'selected', userIds: [...ids, ids[0]], subject: '回来看看', html: '<p>你好</p>' } }))
     expect(sent).toMatchObject({ success: true, total: 7 })
     const read = async () => (await t.call('GET', `/api/admin/email-blast/status/${sent.jobId}`, { token })).body
     expect(await read()).toMatchObject({ status: 'running', sent: 5, failed: 0, total: 7, finishedAt: null })
@@ -43,7 +48,7 @@ describe('e-mail to users', () => {
     const t = makeApp()
     const token = await superToken(t)
     await t.call('POST', '/__dev/email-blast/outcomes', { body: { email: 'Nobody@Velquora.test', runningReads: 1, error: '收件地址不存在' } })
-    const { jobId } = (await t.call('POST', '/api/admin/email-blast/send', { token, body: { type: 'single', targetEmail: 'nobody@velquora.test', subject: '测试', html: '<b>hi</b>' } })).body
+    const { jobId } = bare(await t.call('POST', '/api/admin/email-blast/send', { token, body: { type: 'single', targetEmail: 'nobody@velquora.test', subject: '测试', html: '<b>hi</b>' } }))
     const read = async () => (await t.call('GET', `/api/admin/email-blast/status/${jobId}`, { token })).body
     expect(await read()).toMatchObject({ status: 'running', sent: 0, failed: 0 })
     expect(await read()).toMatchObject({ status: 'done', sent: 0, failed: 1, errors: [{ email: 'nobody@velquora.test', error: '收件地址不存在' }] })
