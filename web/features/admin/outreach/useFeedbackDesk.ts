@@ -1,13 +1,14 @@
 // The feedback tab's state, kept by the console so the tab opener's "once" holds across visits.
-import { reactive, type Ref } from 'vue'
+import { reactive } from 'vue'
 import { apiErrorText } from '@/core/api/apiError'
-import { adminFeedbackApi, type AdminFeedbackItem, type AdminFeedbackStatus, type FeedbackStats } from '@/core/api/services/adminFeedbackApi'
+import { adminFeedbackApi, type AdminFeedbackItem, type AdminFeedbackStatus } from '@/core/api/services/adminFeedbackApi'
 import { NotificationManager } from '@/core/notifications/NotificationManager'
 import { FEEDBACK_STATUS_LABELS } from '@/features/community/feedback/feedbackApi'
 
 export const FEEDBACK_PAGE_SIZE = 20
 
-export function useFeedbackDesk(stats: Ref<FeedbackStats | null>) {
+/** `loadStats` refreshes the console's feedback statistics, which also feed its unread badges. */
+export function useFeedbackDesk(loadStats: () => Promise<void>) {
   let listTicket = 0
   const desk = reactive({
     items: [] as AdminFeedbackItem[],
@@ -19,15 +20,6 @@ export function useFeedbackDesk(stats: Ref<FeedbackStats | null>) {
     detail: null as AdminFeedbackItem | null,
     loadStats, loadList, open, refresh, showDetail, closeDetail, replied, changeStatus, remove,
   })
-
-  async function loadStats(): Promise<void> {
-    try {
-      const body = await adminFeedbackApi.getStats()
-      if (body?.success && body.data?.stats) stats.value = body.data.stats
-    } catch (error) {
-      console.error('反馈统计加载失败', error)
-    }
-  }
 
   async function loadList(page = desk.page): Promise<void> {
     const mine = ++listTicket

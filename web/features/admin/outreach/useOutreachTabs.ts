@@ -1,7 +1,5 @@
 // The console's outreach tabs: their state lives with the console, and the tab opener loads them by
 // its table (feedback, announcements and e-mail once; token use and achievements while empty).
-import type { Ref } from 'vue'
-import type { FeedbackStats } from '@/core/api/services/adminFeedbackApi'
 import type { AdminFetcher } from '../adminFetch'
 import type { LoadRule } from '../console/tabOpener'
 import { useAchievements } from './useAchievements'
@@ -12,8 +10,8 @@ import { useTokenUsage } from './useTokenUsage'
 
 export const OUTREACH_TABS = ['feedback', 'notifications', 'community-review', 'email-blast', 'pat-users', 'growth'] as const
 
-export function useOutreachTabs(options: { fetcher: AdminFetcher; loaded: Record<string, boolean>; unreadStats: Ref<FeedbackStats | null> }) {
-  const feedback = useFeedbackDesk(options.unreadStats)
+export function useOutreachTabs(options: { fetcher: AdminFetcher; loaded: Record<string, boolean>; loadFeedbackStats: () => Promise<void> }) {
+  const feedback = useFeedbackDesk(options.loadFeedbackStats)
   // The flag is cleared after every save, so the next opening reloads the list.
   const announcements = useAnnouncementDesk({ reloaded: () => { options.loaded.notifications = false } })
   const email = useEmailBlast(options.fetcher)
