@@ -23,7 +23,7 @@ export function useOutreachTabs(options: { fetcher: AdminFetcher; loaded: Record
     notifications: { when: 'once', load: announcements.load },
     'email-blast': { when: 'once', load: email.load },
     'pat-users': { when: 'while-empty', load: tokens.open, isEmpty: () => tokens.stats === null },
-    growth: { when: 'while-empty', load: achievements.open, isEmpty: () => achievements.stats === null && achievements.board === null },
+    growth: { when: 'while-empty', load: achievements.open, isEmpty: () => achievements.stats === null },
   }
 
   return { feedback, announcements, email, tokens, achievements, rules, owns: (tab: string) => (OUTREACH_TABS as readonly string[]).includes(tab) }
