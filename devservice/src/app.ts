@@ -55,6 +55,9 @@ import { personalTokensRoutes } from './routes/personalTokens'
 import { serviceAccountDevRoutes, serviceAccountRoutes } from './routes/serviceAccount'
 import { summaryPrefsPreviewRoutes } from './routes/summaryPrefsPreview'
 import { weeklyJournalsRoutes } from './routes/weeklyJournals'
+import { adminReviewsRoutes, reviewShareRoutes } from './routes/adminReviews'
+import { adminAiMonitorRoutes, aiAnalysisDevRoutes } from './routes/adminAiMonitor'
+import { adminBusinessReportsRoutes } from './routes/adminBusinessReports'
 import type { State } from './state'
 
 export interface AppOptions {
@@ -112,6 +115,10 @@ const API_GROUPS = [
   locationMapRoutes,
   quickButtonsRoutes,
   locationRoutes,
+  adminReviewsRoutes,
+  reviewShareRoutes,
+  adminAiMonitorRoutes,
+  adminBusinessReportsRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {
@@ -141,6 +148,7 @@ export function buildApp(state: State, options: AppOptions = {}): FastifyInstanc
     app.register(feedbackAttachmentsDevRoutes, { state })
     app.register(wechatDevPage, { state })
     for (const controls of [serviceAccountDevRoutes, feedbackDevRoutes, communityDevRoutes]) app.register(controls, { state })
+    app.register(aiAnalysisDevRoutes, { state })
   }
   return app
 }
