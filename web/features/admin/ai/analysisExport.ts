@@ -31,7 +31,7 @@ export function downloadWord(doc: string, now?: Date): void {
 export function printDocument(doc: string, win: Window = window): boolean {
   const page = win.open('', '_blank')
   if (!page) return false
-  page.document.open()
+  // A fresh window's first write opens its document; the shell's collecting window has no `open`.
   page.document.write(doc)
   page.document.close()
   page.onafterprint = () => page.close()
