@@ -3,7 +3,7 @@
 import { ref, shallowRef } from 'vue'
 import { NotificationManager } from '@/core/notifications/NotificationManager'
 import { adminUrl, readAdminJson, type AdminFetcher } from '../adminFetch'
-import { createLatestRequest } from '../usage/useLatestRequest'
+import { useLatestRequest } from '../usage/useLatestRequest'
 import { defaultCustomRange } from './aiPager'
 
 export type AiPeriod = 'today' | 'week' | 'month' | 'year' | 'all' | 'custom'
@@ -64,7 +64,7 @@ export function useAiMonitor(fetcher: AdminFetcher, loaded: Record<string, boole
   const ranking = shallowRef<AiRankingEntry[]>([])
   const usage = shallowRef<AiUsageEntry[]>([])
   const pagination = shallowRef<Pagination>({ current: 1, pageSize: 20, total: 0, totalPages: 1 })
-  const requests = { stats: createLatestRequest(), ranking: createLatestRequest(), usage: createLatestRequest() }
+  const requests = { stats: useLatestRequest(), ranking: useLatestRequest(), usage: useLatestRequest() }
 
   function periodParams(): URLSearchParams {
     const params = new URLSearchParams({ period: period.value })
