@@ -78,6 +78,41 @@ test.describe('the owner\'s AI analysis', () => {
   })
 })
 
+test('the AI monitor pages and filters its usage list within the chosen period', async ({ page }) => {
+  await signInOwner(page)
+  await sidebar(page).getByRole('button', { name: 'AI 监控', exact: true }).click()
+  await expect(page.getByText('今日调用')).toBeVisible()
+  const usage = page.waitForRequest(r => r.url().includes('/admin/ai/usage-list') && r.url().includes('period=month'))
+  await page.getByRole('button', { name: '本月', exact: true }).click()
+  await usage
+  await expect(page.getByText('本月调用')).toBeVisible()
+  const pager = page.getByRole('navigation', { name: '使用记录分页' })
+  await pager.getByRole('button', { name: '2', exact: true }).click()
+  await expect(pager.getByRole('button', { name: '2', exact: true })).toHaveAttribute('aria-current', 'page')
+  await page.getByLabel('状态').selectOption('false')
+  const rows = page.locator('.admin-ai__usage-head + table tbody tr')
+  await expect(rows.first()).toContainText('失败')
+  expect(await rows.locator('td:nth-child(6)').allTextContents()).not.toContain('成功')
+  // A new period clears the filter.
+  await page.getByRole('button', { name: '本周', exact: true }).click()
+  await expect(page.getByLabel('状态')).toHaveValue('')
+})
+
+test('the operating report opens with the monthly report, whose analysis is reused within five minutes', async ({ page }) => {
+  await signInOwner(page)
+  await sidebar(page).getByRole('button', { name: '商业分析报告', exact: true }).click()
+  await expect(page.getByText(/^更新于 /)).toBeVisible()
+  await expect(page.getByText('运营与产品健康')).toBeVisible()
+  await expect(page.getByRole('heading', { name: '月度经营复盘' })).toBeVisible()
+  await page.getByLabel('月份').fill('2020-01')
+  await page.getByLabel('月份').dispatchEvent('change')
+  await expect(page.getByText('上月为 0，暂无可比率').first()).toBeVisible()
+  await page.getByRole('button', { name: '生成月度分析' }).click()
+  await expect(page.getByRole('heading', { name: '2020年1月经营分析报告' })).toBeVisible()
+  await page.getByRole('button', { name: '生成月度分析' }).click()
+  await expect(page.getByText(/复用近期结果/)).toBeVisible()
+})
+
 test.describe('the shared review page', () => {
   test('a created link opens in a fresh context with its header alone', async ({ page, browser }) => {
     await signInOwner(page)
