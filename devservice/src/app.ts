@@ -61,6 +61,9 @@ import { adminEmailBlastDevRoutes, adminEmailBlastRoutes } from './routes/adminE
 import { adminCommunityRoutes } from './routes/adminCommunity'
 import { adminTokenUsageRoutes } from './routes/adminTokenUsage'
 import { adminAchievementsRoutes } from './routes/adminAchievements'
+import { adminReviewsRoutes, reviewShareRoutes } from './routes/adminReviews'
+import { adminAiMonitorRoutes, aiAnalysisDevRoutes } from './routes/adminAiMonitor'
+import { adminBusinessReportsRoutes } from './routes/adminBusinessReports'
 import type { State } from './state'
 
 export interface AppOptions {
@@ -124,6 +127,10 @@ const API_GROUPS = [
   adminCommunityRoutes,
   adminTokenUsageRoutes,
   adminAchievementsRoutes,
+  adminReviewsRoutes,
+  reviewShareRoutes,
+  adminAiMonitorRoutes,
+  adminBusinessReportsRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {
@@ -153,6 +160,8 @@ export function buildApp(state: State, options: AppOptions = {}): FastifyInstanc
     app.register(feedbackAttachmentsDevRoutes, { state })
     app.register(wechatDevPage, { state })
     for (const controls of [serviceAccountDevRoutes, feedbackDevRoutes, communityDevRoutes, adminEmailBlastDevRoutes]) app.register(controls, { state })
+    for (const controls of [serviceAccountDevRoutes, feedbackDevRoutes, communityDevRoutes]) app.register(controls, { state })
+    app.register(aiAnalysisDevRoutes, { state })
   }
   return app
 }

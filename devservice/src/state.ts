@@ -11,6 +11,8 @@ import type { StoredBlock, StoredTodo } from './todos/todoRecord'
 import type { StoredWeeklyJournal } from './journal/weeklyJournal'
 import type { QuickButton } from './quickButtons/quickButtonInput'
 import type { EmailJob, EmailOutcome } from './admin/emailJobs'
+import type { BusinessReview } from './admin/businessReview'
+import type { StoredShare } from './admin/reviewShares'
 
 export type { Role, User, HierarchicalTag, TimeRecord, Announcement, MailKind, Mail, LoggedRequest, Fault, ActivityEntry, ProductEvent, DailyReview, DayTheme, ReviewTemplate, StoredUpload } from './model'
 
@@ -142,6 +144,15 @@ export class State {
   emailOutcomes = new Map<string, EmailOutcome>()
   /** Weekly activity points settled, by `${userId}:${weekStart}`. */
   growthSettlements = new Map<string, number>()
+  // Owner reviews, reports and AI monitoring
+  /** Stored reviews, by `${snapshotDate}:${days}`. */
+  storedReviews = new Map<string, BusinessReview>()
+  /** Read-only review links, by id; tokens only as digests. */
+  reviewShares = new Map<number, StoredShare>()
+  /** The last AI analyses, reused for 5 minutes: `business` or `monthly:YYYY-MM`. */
+  aiAnalyses = new Map<string, { at: number; data: Record<string, unknown> }>()
+  /** Test switches of the analyses, set through /__dev/. */
+  analysisFixtures = new Set<'markup-report'>()
 
   /** The home page's quick buttons, by id. */
   quickButtons = new Map<number, QuickButton & { userId: number }>()
