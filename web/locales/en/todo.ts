@@ -266,6 +266,23 @@ export default {
       other: '{month}/{day}',
     },
   },
+  export: {
+    title: 'Export to-dos',
+    range: 'Date range',
+    format: 'Format',
+    submit: 'Export',
+    busy: 'Exporting…',
+    done: 'Exported',
+    failed: 'Export failed. Try again.',
+    ranges: {
+      today: 'Today',
+      week: 'This week',
+      month: 'This month',
+      quarter: 'This quarter',
+      year: 'This year',
+      all: 'All',
+    },
+  },
   failures: {
     action: 'Something went wrong. Try again.',
     priority: 'Couldn’t set the priority. Try again.',

@@ -264,6 +264,23 @@ export default {
       other: '{day}/{month}',
     },
   },
+  export: {
+    title: 'Exportar tareas',
+    range: 'Periodo',
+    format: 'Formato',
+    submit: 'Exportar',
+    busy: 'Exportando…',
+    done: 'Exportado',
+    failed: 'No se pudo exportar. Vuelve a intentarlo.',
+    ranges: {
+      today: 'Hoy',
+      week: 'Esta semana',
+      month: 'Este mes',
+      quarter: 'Este trimestre',
+      year: 'Este año',
+      all: 'Todo',
+    },
+  },
   failures: {
     action: 'Algo salió mal. Vuelve a intentarlo.',
     priority: 'No se pudo cambiar la prioridad. Vuelve a intentarlo.',

@@ -264,6 +264,23 @@ export default {
       other: '{month}/{day}',
     },
   },
+  export: {
+    title: 'ToDoを書き出す',
+    range: '期間',
+    format: '形式',
+    submit: '書き出す',
+    busy: '書き出し中…',
+    done: '書き出しました',
+    failed: '書き出しに失敗しました。もう一度お試しください',
+    ranges: {
+      today: '今日',
+      week: '今週',
+      month: '今月',
+      quarter: '今四半期',
+      year: '今年',
+      all: 'すべて',
+    },
+  },
   failures: {
     action: '操作に失敗しました。もう一度お試しください',
     priority: '優先度を設定できませんでした。もう一度お試しください',

@@ -264,6 +264,23 @@ export default {
       other: '{month}/{day}',
     },
   },
+  export: {
+    title: '할 일 내보내기',
+    range: '기간',
+    format: '형식',
+    submit: '내보내기',
+    busy: '내보내는 중…',
+    done: '내보냈어요',
+    failed: '내보내지 못했어요. 다시 시도해 주세요',
+    ranges: {
+      today: '오늘',
+      week: '이번 주',
+      month: '이번 달',
+      quarter: '이번 분기',
+      year: '올해',
+      all: '전체',
+    },
+  },
   failures: {
     action: '작업에 실패했어요. 다시 시도해 주세요',
     priority: '우선순위를 설정하지 못했어요. 다시 시도해 주세요',

@@ -264,6 +264,23 @@ export default {
       other: '{month}月{day}日',
     },
   },
+  export: {
+    title: '匯出待辦',
+    range: '時間範圍',
+    format: '匯出格式',
+    submit: '匯出',
+    busy: '正在匯出…',
+    done: '匯出成功',
+    failed: '匯出失敗，請重試',
+    ranges: {
+      today: '今天',
+      week: '本週',
+      month: '本月',
+      quarter: '本季',
+      year: '今年',
+      all: '全部',
+    },
+  },
   failures: {
     action: '操作失敗，請重試',
     priority: '設定優先順序失敗，請重試',

@@ -266,6 +266,23 @@ export default {
       other: '{month}月{day}日',
     },
   },
+  export: {
+    title: '导出待办',
+    range: '时间范围',
+    format: '导出格式',
+    submit: '导出',
+    busy: '正在导出…',
+    done: '导出成功',
+    failed: '导出失败，请重试',
+    ranges: {
+      today: '今天',
+      week: '本周',
+      month: '本月',
+      quarter: '本季度',
+      year: '本年',
+      all: '全部',
+    },
+  },
   failures: {
     action: '操作失败，请重试',
     priority: '设置优先级失败，请重试',
