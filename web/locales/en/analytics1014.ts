@@ -1,7 +1,7 @@
 export default {
   hub: {
     waiting: 'Adding it up…',
-    failed: 'Couldn’t load the data',
+    failed: 'Couldn\'t load the data',
     retry: 'Retry',
   },
   headline: {
@@ -67,9 +67,9 @@ export default {
     },
     coverage: {
       title: 'Record coverage',
-      formerly: 'formerly “Record checkup”',
+      formerly: 'formerly "Record checkup"',
       hint: 'Share of your 16 waking hours a day that got recorded',
-      blankDays: 'blank days',
+      blankDays: 'empty',
       under8h: 'under 8h',
       untagged: 'untagged',
       noImprint: 'no Imprint',
@@ -79,9 +79,9 @@ export default {
   findings: {
     more: '<b>{tag}</b> is up {duration} from the previous period, the biggest change in this one.',
     less: '<b>{tag}</b> is down {duration} from the previous period, the biggest change in this one.',
-    hours: 'You’re most engaged at <b>{busiest} h</b>, while <b>{emptiest} h</b> is nearly empty.',
+    hours: 'You\'re most engaged at <b>{busiest} h</b>, while <b>{emptiest} h</b> is nearly empty.',
     weekdays: '<b>{busiest}</b> is your busiest day and <b>{quietest}</b> your lightest ({duration} a day on average).',
-    links: 'Only <b>{percent}%</b> of your records are linked to a to-do. Link more and “planned vs. actual” gets more accurate.',
+    links: 'Only <b>{percent}%</b> of your records are linked to a to-do. Link more and "planned vs. actual" gets more accurate.',
   },
   daily: {
     title: 'Time per day',
@@ -125,7 +125,7 @@ export default {
     rating: {
       title: 'Ratings',
       rated: 'Rated periods: {count}, average {average} ★',
-      none: 'You haven’t rated any records in this period yet.',
+      none: 'You haven\'t rated any records in this period yet.',
     },
   },
   tags: {
@@ -153,7 +153,7 @@ export default {
     comparableHint: 'With planned time and linked records',
     plan: {
       title: 'Planned vs. actual',
-      empty: 'No to-dos have both planned time and linked records yet. Choose “Link to-do” when you log time to see the comparison.',
+      empty: 'No to-dos have both planned time and linked records yet. Choose "Link to-do" when you log time to see the comparison.',
     },
     perDay: 'Completed per day',
     byPriority: 'By priority',

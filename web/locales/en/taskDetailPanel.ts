@@ -12,7 +12,7 @@ export default {
   estimate: 'Est. {hours}h',
   repeat: {
     daily: 'Every day',
-    none: 'Doesn’t repeat',
+    none: 'Doesn\'t repeat',
     on: 'Repeat on',
     turnOn: 'Turn on repeat',
     stop: 'Stop future repeats',
@@ -42,7 +42,7 @@ export default {
   tooManyTags: 'You can add up to {max} tags',
   slots: 'Scheduled time slots: {count}',
   openSchedule: 'Adjust in Schedule',
-  slotsHint: 'Change the main slot above; adjust other slots in “Schedule”.',
+  slotsHint: 'Change the main slot above; adjust other slots in "Schedule".',
   status: {
     label: 'Status',
     pending: 'Not started',

@@ -1,10 +1,10 @@
 export default {
   tooManyTags: 'You can add up to {max} tags',
   failed: 'Something went wrong. Try again.',
-  deleteConfirm: 'Delete this to-do? This can’t be undone.',
-  partial: 'The parent task was created. Subtasks that didn’t go through will be created when you retry; the ones that did won’t be duplicated.',
+  deleteConfirm: 'Delete this to-do? This can\'t be undone.',
+  partial: 'The parent task was created. Subtasks that didn\'t go through will be created when you retry; the ones that did won\'t be duplicated.',
   tagFormat: 'Tag format: Level 1 · Level 1/Level 2 · Level 1/Level 2/Level 3',
-  addTag: 'Add “{tag}”',
+  addTag: 'Add "{tag}"',
   tagsSelected: 'Tags selected: {count}',
   repeatEnd: 'End date (leave empty to repeat forever)',
   status: {
