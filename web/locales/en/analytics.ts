@@ -182,6 +182,13 @@ export default {
       days: 'Active days',
       latest: 'Last record',
     },
+    values: {
+      count: 'Records: {count}',
+      days: 'Days: {count}',
+      minutes: '{minutes} min',
+      hours: '{hours} h',
+      hoursMinutes: '{hours} h {minutes} min',
+    },
     privacy: 'The map shows only city-level totals for this account, never exact coordinates. Turning location off only affects future records; it doesn\'t delete past places.',
   },
   todo: {
@@ -260,6 +267,11 @@ export default {
         sessions: 'Sessions',
         total: 'Total',
         average: 'Average',
+      },
+      duration: {
+        minutes: '{minutes} min',
+        hours: '{hours} h',
+        hoursMinutes: '{hours} h {minutes} min',
       },
       note: 'Only records saved by the focus timer count. Items with the same name are merged, and several sessions on one to-do in one day count as one run.',
     },

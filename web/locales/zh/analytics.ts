@@ -182,6 +182,13 @@ export default {
       days: '活跃天数',
       latest: '最近记录',
     },
+    values: {
+      count: '{count}次',
+      days: '{count}天',
+      minutes: '{minutes}分钟',
+      hours: '{hours}小时',
+      hoursMinutes: '{hours}小时{minutes}分钟',
+    },
     privacy: '地图仅展示当前账号的城市级汇总，不公开精确坐标；关闭位置只影响以后采集，不会自动删除历史位置。',
   },
   todo: {
@@ -260,6 +267,11 @@ export default {
         sessions: '专注段数',
         total: '累计用时',
         average: '平均每次',
+      },
+      duration: {
+        minutes: '{minutes} 分钟',
+        hours: '{hours} 小时',
+        hoursMinutes: '{hours} 小时 {minutes} 分钟',
       },
       note: '只统计专注计时器保存的记录；同名事项合并，同一待办同一天的多段计时合计为一次。',
     },
