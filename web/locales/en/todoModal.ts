@@ -14,6 +14,11 @@ export default {
     cancelled: 'Canceled',
   },
   progressHint: '0% = not started, 1–99% = in progress, 100% = done',
+  inputErrors: {
+    title: 'Enter a task title',
+    date: 'Choose a date for the task',
+    times: 'Fill in both the start and end times; the end must be after the start',
+  },
   colors: {
     yellow: 'Yellow',
     green: 'Green',

@@ -14,6 +14,11 @@ export default {
     cancelled: 'Cancelada',
   },
   progressHint: '0 % = sin empezar, 1–99 % = en curso, 100 % = hecha',
+  inputErrors: {
+    title: 'Escribe un título para la tarea',
+    date: 'Elige una fecha para la tarea',
+    times: 'Completa la hora de inicio y la de fin; el fin debe ser posterior al inicio',
+  },
   colors: {
     yellow: 'Amarillo',
     green: 'Verde',

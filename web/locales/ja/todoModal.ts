@@ -14,6 +14,11 @@ export default {
     cancelled: 'キャンセル',
   },
   progressHint: '0%＝未着手、1〜99%＝進行中、100%＝完了',
+  inputErrors: {
+    title: 'タスク名を入力してください',
+    date: 'タスクの日付を選んでください',
+    times: '開始時刻と終了時刻を両方入力し、終了を開始より後にしてください',
+  },
   colors: {
     yellow: 'イエロー',
     green: 'グリーン',

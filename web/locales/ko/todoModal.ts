@@ -14,6 +14,11 @@ export default {
     cancelled: '취소됨',
   },
   progressHint: '0% = 시작 전, 1~99% = 진행 중, 100% = 완료',
+  inputErrors: {
+    title: '작업 제목을 입력해 주세요',
+    date: '작업 날짜를 선택해 주세요',
+    times: '시작 시간과 종료 시간을 모두 입력하고, 종료 시간은 시작 시간보다 늦어야 해요',
+  },
   colors: {
     yellow: '노랑',
     green: '초록',

@@ -14,6 +14,11 @@ export default {
     cancelled: '已取消',
   },
   progressHint: '0%＝未開始，1-99%＝進行中，100%＝已完成',
+  inputErrors: {
+    title: '請輸入任務標題',
+    date: '請選擇任務日期',
+    times: '請填寫完整的開始和結束時間，結束時間必須晚於開始時間',
+  },
   colors: {
     yellow: '黃色',
     green: '綠色',

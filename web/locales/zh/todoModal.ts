@@ -14,6 +14,11 @@ export default {
     cancelled: '已取消',
   },
   progressHint: '0%=待开始，1-99%=进行中，100%=已完成',
+  inputErrors: {
+    title: '请输入任务标题',
+    date: '请选择任务日期',
+    times: '请填写完整的开始和结束时间，结束时间必须晚于开始时间',
+  },
   colors: {
     yellow: '黄色',
     green: '绿色',
