@@ -108,6 +108,30 @@ export default {
     todoDone: 'AI to-do report ready',
     recordsDone: 'AI time record report ready',
     openFailed: 'Couldn\'t open the report. Try again later.',
+    kinds: {
+      records: 'Time record analysis',
+      todo: 'To-do analysis',
+    },
+    tagline: 'AI insights into how you use your time',
+    footer: 'Written by AI analysis · {date}',
+    fileName: 'AI report',
+    looks: {
+      themes: {
+        ink: 'Ink letter',
+        dawn: 'Warm dawn',
+        night: 'Night hills',
+        rouge: 'Rouge paper',
+        bamboo: 'Bamboo white',
+      },
+      fonts: {
+        song: 'Serif letter',
+        hei: 'Modern sans',
+        kai: 'Brush script',
+        fangsong: 'Fangsong',
+        yuan: 'Rounded',
+        shou: 'Handwriting',
+      },
+    },
     history: {
       title: 'Past AI reports',
       kept: 'This account keeps your latest 30',

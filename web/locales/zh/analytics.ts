@@ -108,6 +108,30 @@ export default {
     todoDone: '待办任务 AI 分析报告生成成功！',
     recordsDone: '时间记录 AI 分析报告生成成功！',
     openFailed: '报告读取失败，请稍后重试',
+    kinds: {
+      records: '时间记录分析',
+      todo: '待办分析',
+    },
+    tagline: 'AI驱动的时间管理洞察',
+    footer: '由 AI 智能分析生成 · {date}',
+    fileName: 'AI分析报告',
+    looks: {
+      themes: {
+        ink: '静墨信笺',
+        dawn: '暖阳晨曦',
+        night: '黛山夜',
+        rouge: '胭脂笺',
+        bamboo: '青竹白',
+      },
+      fonts: {
+        song: '宋体信笺',
+        hei: '黑体现代',
+        kai: '楷体',
+        fangsong: '仿宋',
+        yuan: '圆体',
+        shou: '手写',
+      },
+    },
     history: {
       title: 'AI 分析历史报告',
       kept: '当前账号永久保留最近 30 份',
