@@ -161,6 +161,8 @@ export default {
     untaggedMore: '...and more untagged records',
     noReviewList: 'Days without a daily review',
     allGood: 'Your records look great!',
+    noContent: '(no content)',
+    dateChip: '{weekday}, {month}/{day}',
     close: 'Close',
     failed: 'The record checkup failed. Try again later.',
     refused: 'The record checkup failed',

@@ -161,6 +161,8 @@ export default {
     untaggedMore: '...还有更多无标签记录',
     noReviewList: '这些天没有写复盘日记',
     allGood: '记录状况良好！',
+    noContent: '（无内容）',
+    dateChip: '{month}月{day}日（{weekday}）',
     close: '关闭',
     failed: '记录体检失败，请稍后重试',
     refused: '记录体检失败',
