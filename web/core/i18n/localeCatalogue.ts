@@ -29,6 +29,12 @@ export const otherLocaleFiles = import.meta.glob<MessageTree>(
     '!**/completedTasksPage.ts',
     '!**/todoHistoryPage.ts',
     '!**/todoCalendarPage.ts',
+    '!**/todo.ts',
+    '!**/todoModal.ts',
+    '!**/taskDetailPanel.ts',
+    '!**/tagRanking.ts',
+    '!**/analytics.ts',
+    '!**/analytics1014.ts',
   ],
   { import: 'default' },
 )

@@ -28,6 +28,12 @@ export const sourceLocaleFiles = import.meta.glob<MessageTree>(
     '!**/completedTasksPage.ts',
     '!**/todoHistoryPage.ts',
     '!**/todoCalendarPage.ts',
+    '!**/todo.ts',
+    '!**/todoModal.ts',
+    '!**/taskDetailPanel.ts',
+    '!**/tagRanking.ts',
+    '!**/analytics.ts',
+    '!**/analytics1014.ts',
   ],
   { eager: true, import: 'default' },
 )
