@@ -29,6 +29,9 @@ export const otherLocaleFiles = import.meta.glob<MessageTree>(
     '!**/completedTasksPage.ts',
     '!**/todoHistoryPage.ts',
     '!**/todoCalendarPage.ts',
+    '!**/settingsPage.ts',
+    '!**/diary.ts',
+    '!**/imprint1014.ts',
   ],
   { import: 'default' },
 )

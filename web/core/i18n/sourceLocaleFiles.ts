@@ -28,6 +28,9 @@ export const sourceLocaleFiles = import.meta.glob<MessageTree>(
     '!**/completedTasksPage.ts',
     '!**/todoHistoryPage.ts',
     '!**/todoCalendarPage.ts',
+    '!**/settingsPage.ts',
+    '!**/diary.ts',
+    '!**/imprint1014.ts',
   ],
   { eager: true, import: 'default' },
 )
