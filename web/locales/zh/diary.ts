@@ -212,6 +212,8 @@ export default {
     addCurrent: '＋ 本周',
     untitled: '未命名周记',
     listWords: '{count}字数',
+    listPublished: '已发布',
+    listDraft: '草稿',
     dates: {
       spaced: '{month} 月 {day} 日',
       compact: '{month}月{day}日',
