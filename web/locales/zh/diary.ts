@@ -111,6 +111,21 @@ export default {
     today: '今天',
     loadFailed: '加载复盘笔记失败',
   },
+  day: {
+    titlePlaceholder: '添加主题...',
+    generating: '生成中…',
+    aiTitle: 'AI 标题',
+    levels: { 0: '普通', 1: '重大', 2: '纪念', 3: '有意义' },
+  },
+  card: {
+    title: '导出图片卡片',
+    preview: '预览（手机版 9:16，长图自动延伸）',
+    themes: '背景主题',
+    themeNames: { light: '简约白', dark: '深色夜', warm: '暖纸棕', aurora: '极光紫', ocean: '海洋蓝', dotgrid: '网格纸', neon: '霓虹渐变' },
+    download: '下载图片',
+    format: 'PNG · 1080px 高清',
+    failed: '图片生成失败，请重试',
+  },
   export: {
     ranges: { week: '本周', month: '本月', year: '本年', all: '全部' },
     failed: '导出失败，请重试',
