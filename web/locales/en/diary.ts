@@ -116,6 +116,7 @@ export default {
     generating: 'Generating…',
     aiTitle: 'AI title',
     levels: { 0: 'Ordinary', 1: 'Big day', 2: 'Anniversary', 3: 'Meaningful' },
+    meanings: { 1: 'A big, happy day', 2: 'An anniversary', 3: 'A meaningful day' },
   },
   card: {
     title: 'Export image card',
@@ -137,6 +138,7 @@ export default {
     emptyRange: 'No review notes in this period',
   },
   calendar: {
+    tooltipDate: '{month}/{day}/{year}',
     back: 'Imprints',
     title: 'Your time, recorded',
     motto: 'Each month a chapter, each year a volume',

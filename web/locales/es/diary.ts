@@ -95,6 +95,7 @@ export default {
     generating: 'Generando…',
     aiTitle: 'Título con IA',
     levels: { 0: 'Normal', 1: 'Gran día', 2: 'Aniversario', 3: 'Especial' },
+    meanings: { 1: 'Un gran día feliz', 2: 'Un aniversario', 3: 'Un día especial' },
   },
   card: {
     title: 'Exportar tarjeta de imagen',
@@ -116,6 +117,7 @@ export default {
     emptyRange: 'No hay notas de revisión en este periodo',
   },
   calendar: {
+    tooltipDate: '{day}/{month}/{year}',
     back: 'Huellas',
     title: 'Tu tiempo, registrado',
     motto: 'Cada mes, un capítulo; cada año, un tomo',

@@ -95,6 +95,7 @@ export default {
     generating: '作成中…',
     aiTitle: 'AI タイトル',
     levels: { 0: 'ふつう', 1: '大切な日', 2: '記念日', 3: '意味のある日' },
+    meanings: { 1: 'うれしい大切な日', 2: '記念日', 3: '意味のある日' },
   },
   card: {
     title: '画像カードの書き出し',
@@ -116,6 +117,7 @@ export default {
     emptyRange: 'この期間のふりかえりノートはありません',
   },
   calendar: {
+    tooltipDate: '{year} 年 {month} 月 {day} 日',
     back: 'インプリント',
     title: '時の記録',
     motto: '月をひとつの章に、年を一冊の本に',

@@ -95,6 +95,7 @@ export default {
     generating: '만드는 중…',
     aiTitle: 'AI 제목',
     levels: { 0: '평범한 날', 1: '중요한 날', 2: '기념일', 3: '의미 있는 날' },
+    meanings: { 1: '아주 기쁜 날', 2: '기념일', 3: '의미 있는 날' },
   },
   card: {
     title: '이미지 카드 내보내기',
@@ -116,6 +117,7 @@ export default {
     emptyRange: '이 기간에는 회고 노트가 없어요',
   },
   calendar: {
+    tooltipDate: '{year}년 {month}월 {day}일',
     back: '흔적',
     title: '시간의 기록',
     motto: '한 달은 한 장, 한 해는 한 권',

@@ -95,6 +95,7 @@ export default {
     generating: '產生中…',
     aiTitle: 'AI 標題',
     levels: { 0: '普通', 1: '重大', 2: '紀念', 3: '有意義' },
+    meanings: { 1: '重大喜事', 2: '紀念日', 3: '有意義的日子' },
   },
   card: {
     title: '匯出圖片卡片',
@@ -116,6 +117,7 @@ export default {
     emptyRange: '這段期間沒有回顧筆記',
   },
   calendar: {
+    tooltipDate: '{year}年{month}月{day}日',
     back: '印記',
     title: '時光紀錄',
     motto: '以月為章，以年為卷',

@@ -116,6 +116,7 @@ export default {
     generating: '生成中…',
     aiTitle: 'AI 标题',
     levels: { 0: '普通', 1: '重大', 2: '纪念', 3: '有意义' },
+    meanings: { 1: '重大喜事', 2: '纪念日', 3: '有意义的日子' },
   },
   card: {
     title: '导出图片卡片',
@@ -137,6 +138,7 @@ export default {
     emptyRange: '当前时间范围内没有复盘笔记',
   },
   calendar: {
+    tooltipDate: '{year}年{month}月{day}日',
     back: '印记',
     title: '时光记录',
     motto: '以月为章，以年为卷',
