@@ -35,6 +35,9 @@ export const otherLocaleFiles = import.meta.glob<MessageTree>(
     '!**/tagRanking.ts',
     '!**/analytics.ts',
     '!**/analytics1014.ts',
+    '!**/settingsPage.ts',
+    '!**/diary.ts',
+    '!**/imprint1014.ts',
   ],
   { import: 'default' },
 )

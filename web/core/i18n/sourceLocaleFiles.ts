@@ -34,6 +34,9 @@ export const sourceLocaleFiles = import.meta.glob<MessageTree>(
     '!**/tagRanking.ts',
     '!**/analytics.ts',
     '!**/analytics1014.ts',
+    '!**/settingsPage.ts',
+    '!**/diary.ts',
+    '!**/imprint1014.ts',
   ],
   { eager: true, import: 'default' },
 )
