@@ -40,9 +40,9 @@ export const todoStringTable: Record<string, TodoStrings> = {
   titlePlaceholder: ['要做什麼？', '¿Qué hay que hacer?', '何をしますか？', '무엇을 할까요?'],
   titleHint: [
     '例如「明天下午3點到4點 寫企劃 #工作」。請在下方確認日期、時間和標籤。',
-    'Por ejemplo: “mañana de 3 a 4 p. m. redactar la propuesta #trabajo”. Revisa abajo la fecha, la hora y las etiquetas.',
+    'Por ejemplo: «mañana de 3 a 4 p. m. redactar la propuesta #trabajo». Revisa abajo la fecha, la hora y las etiquetas.',
     '例：「明日15時〜16時 企画書を書く #仕事」。日付・時間・タグは下で確認してください。',
-    '예: “내일 오후 3시~4시 기획안 작성 #업무”. 아래에서 날짜, 시간, 태그를 확인해 주세요.',
+    '예: "내일 오후 3시~4시 기획안 작성 #업무". 아래에서 날짜, 시간, 태그를 확인해 주세요.',
   ],
   destination: ['放到', 'Añadir a', '追加先', '추가할 곳'],
   otherDate: ['其他日期', 'Otra fecha', '別の日', '다른 날짜'],

@@ -8,7 +8,7 @@ export default {
   byTag: 'By tag · last 30 days',
   trend: 'Completed over the last 7 days',
   search: 'Search tasks…',
-  found: 'Results for “{query}”: {count}',
+  found: 'Results for "{query}": {count}',
   noMatch: 'No matches',
   emptyTitle: 'No completed tasks yet',
   emptyText: 'Tasks you finish will show up here',

@@ -15,5 +15,5 @@ export default {
     nextSteps: 'Next steps',
   },
   browserTip:
-    'This browser can’t recognize Chinese speech yet. To use voice review, copy this page’s address and open it in Chrome or Safari.',
+    "This browser can't recognize Chinese speech yet. To use voice review, copy this page's address and open it in Chrome or Safari.",
 }

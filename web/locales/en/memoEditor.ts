@@ -9,7 +9,7 @@ export default {
     saving: 'Saving…',
     ready: 'Save records (Enter / Ctrl+Enter)',
     natural: 'Plain sentences work too: try AI parsing next to this',
-    noTime: 'Can’t save: include a time in your entry',
+    noTime: "Can't save: include a time in your entry",
     empty: 'Type something first',
   },
 }

@@ -33,7 +33,7 @@ export default {
   editTitle: 'Edit to-do',
   close: 'Close',
   titlePlaceholder: 'What needs doing?',
-  titleHint: 'For example: “tomorrow 3-4 pm write the proposal #work”. Check the date, time and tags below.',
+  titleHint: 'For example: "tomorrow 3-4 pm write the proposal #work". Check the date, time and tags below.',
   destination: 'Put in',
   otherDate: 'Another day',
   taskDate: 'Task date',

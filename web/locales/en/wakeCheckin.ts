@@ -8,7 +8,7 @@ export default {
   dialog: {
     title: 'Wake-up check-in',
     backfillTitle: 'Late check-in',
-    lateHint: 'Your check-in counts as your wake-up time. Did you just get up, or are you adding today’s wake-up time later? You can also choose “Check in only”.',
+    lateHint: 'Your check-in counts as your wake-up time. Did you just get up, or are you adding today\'s wake-up time later? You can also choose "Check in only".',
     time: 'Wake-up time',
     checkinOnly: 'Check in only, not as my wake-up time',
     save: 'Save',
@@ -16,7 +16,7 @@ export default {
     saved: 'Saved in this browser. Click to change it.',
   },
   sync: {
-    pending: 'Your check-in is saved on this device, but it hasn’t synced yet. Go online and try again.',
+    pending: "Your check-in is saved on this device, but it hasn't synced yet. Go online and try again.",
     retry: 'Retry sync',
   },
   stats: {
@@ -29,7 +29,7 @@ export default {
   },
   card: {
     title: 'Check-in card',
-    today: 'Today’s check-in',
+    today: "Today's check-in",
     backfilled: 'Late check-in',
     wakeLabel: 'Woke up at',
     checkinLabel: 'Checked in at',
@@ -43,17 +43,17 @@ export default {
     download: 'Save image',
     edit: 'Change time',
     close: 'Close',
-    shareHint: 'Save it, then share it yourself. On a phone, press and hold the image to save it. The data stays in this browser and doesn’t sync across devices.',
-    drawFailed: 'Your check-in is saved, but the card couldn’t be drawn. Try again.',
+    shareHint: "Save it, then share it yourself. On a phone, press and hold the image to save it. The data stays in this browser and doesn't sync across devices.",
+    drawFailed: "Your check-in is saved, but the card couldn't be drawn. Try again.",
     retry: 'Retry',
   },
   marker: 'Checked in {time} · not counted as logged time',
   errors: {
-    storage: 'Couldn’t read or save data on this device, so this change isn’t saved. Check the browser’s storage permission and try again. Your existing data won’t be overwritten.',
-    invalid: 'That time isn’t valid or doesn’t exist in your time zone. Choose another time.',
-    future: 'You can’t check in for a time in the future. Adjust the date or time.',
-    clock: 'Your device’s clock is earlier than an existing check-in, so the change isn’t saved. Check the system date and time and try again.',
-    duplicate: 'You’ve already checked in today, and that time is shown. To change it, confirm and save.',
-    changed: 'Another window changed this day’s check-in, so the time has been refreshed. Confirm it before saving.',
+    storage: "Couldn't read or save data on this device, so this change isn't saved. Check the browser's storage permission and try again. Your existing data won't be overwritten.",
+    invalid: "That time isn't valid or doesn't exist in your time zone. Choose another time.",
+    future: "You can't check in for a time in the future. Adjust the date or time.",
+    clock: "Your device's clock is earlier than an existing check-in, so the change isn't saved. Check the system date and time and try again.",
+    duplicate: "You've already checked in today, and that time is shown. To change it, confirm and save.",
+    changed: "Another window changed this day's check-in, so the time has been refreshed. Confirm it before saving.",
   },
 }

@@ -8,7 +8,7 @@ export default {
   byTag: 'Por etiqueta · últimos 30 días',
   trend: 'Completadas en los últimos 7 días',
   search: 'Buscar tareas…',
-  found: 'Resultados para “{query}”: {count}',
+  found: 'Resultados para «{query}»: {count}',
   noMatch: 'No hay coincidencias',
   emptyTitle: 'Aún no has completado ninguna tarea',
   emptyText: 'Las tareas que completes aparecerán aquí',

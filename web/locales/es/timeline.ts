@@ -8,6 +8,6 @@ export default {
   calendar: { timelineCalendar: 'Calendario de la cronología', aiAnalysis: 'Análisis con IA' },
   aiComparison: {
     generatedBy: 'Generado por IA; tómalo solo como referencia',
-    clickToGenerate: 'Pulsa “Análisis con IA” para que la IA compare tu plan con lo que hiciste',
+    clickToGenerate: 'Pulsa «Análisis con IA» para que la IA compare tu plan con lo que hiciste',
   },
 }

@@ -8,7 +8,7 @@ export default {
   byTag: '태그별 · 최근 30일',
   trend: '최근 7일 완료 추이',
   search: '작업 검색…',
-  found: '‘{query}’ 검색 결과: {count}개',
+  found: "'{query}' 검색 결과: {count}개",
   noMatch: '일치하는 결과가 없어요',
   emptyTitle: '아직 완료한 작업이 없어요',
   emptyText: '작업을 완료하면 여기에 표시돼요',

@@ -8,6 +8,6 @@ export default {
   calendar: { timelineCalendar: '타임라인 캘린더', aiAnalysis: 'AI 분석' },
   aiComparison: {
     generatedBy: '위 내용은 AI가 생성했으며 참고용이에요',
-    clickToGenerate: '‘AI 분석’을 누르면 AI가 계획과 실제 기록을 비교해 줘요',
+    clickToGenerate: "'AI 분석'을 누르면 AI가 계획과 실제 기록을 비교해 줘요",
   },
 }
