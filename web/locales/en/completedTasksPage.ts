@@ -20,4 +20,13 @@ export default {
   undoTitle: 'Mark as not done',
   loadMore: 'Load more',
   loading: 'Loading…',
+
+  todayOn: 'Today · {date}',
+  yesterdayOn: 'Yesterday · {date}',
+  unknownDay: 'Unknown date',
+  todayShort: 'Today',
+  untagged: 'Untagged',
+  chartCount: '{name}: {count}',
+  tagShare: '{name}: {count} ({percent}%)',
+  undoFailed: 'Something went wrong. Try again.',
 }

@@ -20,4 +20,13 @@ export default {
   undoTitle: 'Marcar como no hecha',
   loadMore: 'Cargar más',
   loading: 'Cargando…',
+
+  todayOn: 'Hoy · {date}',
+  yesterdayOn: 'Ayer · {date}',
+  unknownDay: 'Fecha desconocida',
+  todayShort: 'Hoy',
+  untagged: 'Sin etiqueta',
+  chartCount: '{name}: {count}',
+  tagShare: '{name}: {count} ({percent} %)',
+  undoFailed: 'Algo salió mal. Inténtalo de nuevo.',
 }

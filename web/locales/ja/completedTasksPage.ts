@@ -20,4 +20,13 @@ export default {
   undoTitle: '完了を取り消す',
   loadMore: 'さらに読み込む',
   loading: '読み込み中…',
+
+  todayOn: '今日 · {date}',
+  yesterdayOn: '昨日 · {date}',
+  unknownDay: '日付不明',
+  todayShort: '今日',
+  untagged: 'タグなし',
+  chartCount: '{name}：{count}件',
+  tagShare: '{name}：{count}件（{percent}%）',
+  undoFailed: '操作できませんでした。もう一度お試しください',
 }

@@ -20,4 +20,13 @@ export default {
   undoTitle: '완료 취소',
   loadMore: '더 불러오기',
   loading: '불러오는 중…',
+
+  todayOn: '오늘 · {date}',
+  yesterdayOn: '어제 · {date}',
+  unknownDay: '날짜 모름',
+  todayShort: '오늘',
+  untagged: '태그 없음',
+  chartCount: '{name}: {count}개',
+  tagShare: '{name}: {count}개({percent}%)',
+  undoFailed: '작업에 실패했어요. 다시 시도해 주세요',
 }

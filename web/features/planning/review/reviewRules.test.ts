@@ -55,9 +55,9 @@ describe('completed view', () => {
       todo(3, { taskDate: '2026-12-18' }),
       todo(4, { taskDate: '2026-11-01', tag: '旧' }),
     ]
-    expect(tagShares(done, '2026-12-19')).toEqual([{ name: '工作', value: 2 }, { name: '默认', value: 1 }])
+    expect(tagShares(done, '2026-12-19')).toEqual([{ name: '工作', value: 2 }, { name: '', value: 1 }])
     const trend = sevenDayTrend(done, '2026-12-19')
-    expect(trend.map((b) => b.label)).toEqual(['日', '一', '二', '三', '四', '五', '今'])
+    expect(trend.map((b) => b.day)).toEqual(['2026-12-13', '2026-12-14', '2026-12-15', '2026-12-16', '2026-12-17', '2026-12-18', '2026-12-19'])
     expect(trend.map((b) => b.height)).toEqual([4, 4, 4, 4, 4, 30, 60])
   })
 
