@@ -9,4 +9,11 @@ export default {
   emptyDay: 'Click to add',
   untitled: 'Untitled task',
   newTask: 'New task',
+
+  prevMonth: 'Previous month',
+  nextMonth: 'Next month',
+  loadFail: "Couldn't load. Try again.",
+  retry: 'Retry',
+  deleteFailed: "Couldn't delete. Try again.",
+  summary: { monthTasks: 'This month', completed: 'Completed', busyDays: 'Days with plans' },
 }

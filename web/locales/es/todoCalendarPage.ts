@@ -9,4 +9,11 @@ export default {
   emptyDay: 'Pulsa para añadir',
   untitled: 'Tarea sin título',
   newTask: 'Nueva tarea',
+
+  prevMonth: 'Mes anterior',
+  nextMonth: 'Mes siguiente',
+  loadFail: 'No se pudo cargar. Inténtalo de nuevo.',
+  retry: 'Reintentar',
+  deleteFailed: 'No se pudo eliminar. Inténtalo de nuevo.',
+  summary: { monthTasks: 'Este mes', completed: 'Completadas', busyDays: 'Días con planes' },
 }

@@ -9,4 +9,11 @@ export default {
   emptyDay: 'クリックして追加',
   untitled: '無題のタスク',
   newTask: '新しいタスク',
+
+  prevMonth: '前の月',
+  nextMonth: '次の月',
+  loadFail: '読み込めませんでした。もう一度お試しください',
+  retry: '再試行',
+  deleteFailed: '削除できませんでした。もう一度お試しください',
+  summary: { monthTasks: '今月のタスク', completed: '完了', busyDays: '予定のある日' },
 }
