@@ -12,4 +12,23 @@ export default {
     noTime: "Can't save: include a time in your entry",
     empty: 'Type something first',
   },
+
+  // The quick input's tools, pickers and choosers.
+  aiParse: 'AI parse',
+  startTime: 'Start time',
+  endTime: 'End time',
+  pickTime: 'Pick a time',
+  insertTag: 'Insert a tag',
+  linkedTodo: 'Linked to-do',
+  noLinkedTodo: 'No linked to-do',
+  addImage: 'Add an image',
+  removeImage: 'Remove image {name}',
+  frequentTags: 'Frequent tags',
+  filterTags: 'Filter tags',
+  noTagMatch: 'No matching tags',
+  start: 'Start',
+  end: 'End',
+  presets: 'Common lengths',
+  cancel: 'Cancel',
+  confirm: 'OK',
 }

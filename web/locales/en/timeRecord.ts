@@ -2,6 +2,8 @@ export default {
   title: 'Records',
   composerTitle: 'Log an entry',
   composerHint: 'Enter to save, Shift+Enter for a new line, one entry per line',
+  mode: { label: 'Input mode', record: 'Log', focus: 'Focus' },
+  side: { show: 'Show summary', hide: 'Hide summary' },
   input: {
     tooLong: 'This entry is too long ({count} characters; the limit is 500). Split it into several records or shorten it.',
     contentOnly: "Say what you did! A tag alone isn't enough, so describe the activity 😊",
@@ -83,5 +85,6 @@ export default {
     retry: 'Retry',
     untitled: '(No content)',
     edit: 'Edit this record',
+    listReloadFailed: "Saved, but the list didn't refresh. Reload the page to see it; there's no need to click the quick button again.",
   },
 }

@@ -12,4 +12,23 @@ export default {
     noTime: 'No se puede guardar: incluye una hora en el registro',
     empty: 'Escribe algo primero',
   },
+
+  // The quick input's tools, pickers and choosers.
+  aiParse: 'Analizar con IA',
+  startTime: 'Hora de inicio',
+  endTime: 'Hora de fin',
+  pickTime: 'Elegir hora',
+  insertTag: 'Insertar etiqueta',
+  linkedTodo: 'Tarea vinculada',
+  noLinkedTodo: 'Sin tarea vinculada',
+  addImage: 'Añadir imagen',
+  removeImage: 'Quitar la imagen {name}',
+  frequentTags: 'Etiquetas frecuentes',
+  filterTags: 'Filtrar etiquetas',
+  noTagMatch: 'No hay etiquetas que coincidan',
+  start: 'Inicio',
+  end: 'Fin',
+  presets: 'Duraciones habituales',
+  cancel: 'Cancelar',
+  confirm: 'Aceptar',
 }

@@ -2,6 +2,8 @@ export default {
   title: 'Registros',
   composerTitle: 'Registrar',
   composerHint: 'Enter para guardar, Mayús+Enter para una línea nueva; un registro por línea',
+  mode: { label: 'Modo de entrada', record: 'Registrar', focus: 'Enfoque' },
+  side: { show: 'Mostrar resumen', hide: 'Ocultar resumen' },
   input: {
     tooLong: 'El registro es demasiado largo ({count} caracteres; el límite es 500). Divídelo en varios registros o acórtalo.',
     contentOnly: '¡Cuenta qué hiciste! Una etiqueta sola no basta: describe la actividad 😊',
@@ -75,5 +77,6 @@ export default {
     retry: 'Reintentar',
     untitled: '(Sin contenido)',
     edit: 'Editar este registro',
+    listReloadFailed: 'Se guardó, pero la lista no se actualizó. Recarga la página para verla; no hace falta volver a pulsar el botón rápido.',
   },
 }

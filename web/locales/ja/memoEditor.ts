@@ -12,4 +12,23 @@ export default {
     noTime: '保存できません：時間を含めて入力してください',
     empty: '内容を入力してください',
   },
+
+  // The quick input's tools, pickers and choosers.
+  aiParse: 'AI解析',
+  startTime: '開始時刻',
+  endTime: '終了時刻',
+  pickTime: '時間を選択',
+  insertTag: 'タグを挿入',
+  linkedTodo: '関連するToDo',
+  noLinkedTodo: 'ToDoと関連付けない',
+  addImage: '画像を追加',
+  removeImage: '画像 {name} を削除',
+  frequentTags: 'よく使うタグ',
+  filterTags: 'タグを絞り込み',
+  noTagMatch: '一致するタグはありません',
+  start: '開始',
+  end: '終了',
+  presets: 'よく使う長さ',
+  cancel: 'キャンセル',
+  confirm: 'OK',
 }

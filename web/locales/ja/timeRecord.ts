@@ -2,6 +2,8 @@ export default {
   title: '記録',
   composerTitle: '記録する',
   composerHint: 'Enterで保存、Shift+Enterで改行。1行に1件ずつ',
+  mode: { label: '入力方法', record: '記録', focus: '集中' },
+  side: { show: 'サマリーを表示', hide: 'サマリーを隠す' },
   input: {
     tooLong: '記録が長すぎます（{count}文字、上限は500文字）。複数の記録に分けるか、内容を短くしてください。',
     contentOnly: '何をしたかを書き添えてください。タグだけでは記録になりません 😊',
@@ -75,5 +77,6 @@ export default {
     retry: '再試行',
     untitled: '（内容なし）',
     edit: 'この記録を編集',
+    listReloadFailed: '記録は保存しましたが、一覧を更新できませんでした。ページを再読み込みしてください。クイック記録をもう一度押す必要はありません。',
   },
 }

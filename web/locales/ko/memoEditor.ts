@@ -12,4 +12,23 @@ export default {
     noTime: '저장할 수 없어요: 시간을 포함해 입력해 주세요',
     empty: '내용을 입력해 주세요',
   },
+
+  // The quick input's tools, pickers and choosers.
+  aiParse: 'AI 분석',
+  startTime: '시작 시간',
+  endTime: '종료 시간',
+  pickTime: '시간 선택',
+  insertTag: '태그 넣기',
+  linkedTodo: '연결할 할 일',
+  noLinkedTodo: '할 일 연결 안 함',
+  addImage: '이미지 추가',
+  removeImage: '이미지 {name} 삭제',
+  frequentTags: '자주 쓰는 태그',
+  filterTags: '태그 필터',
+  noTagMatch: '일치하는 태그가 없어요',
+  start: '시작',
+  end: '종료',
+  presets: '자주 쓰는 시간',
+  cancel: '취소',
+  confirm: '확인',
 }

@@ -2,6 +2,8 @@ export default {
   title: '기록',
   composerTitle: '기록하기',
   composerHint: 'Enter로 저장, Shift+Enter로 줄바꿈, 한 줄에 하나씩',
+  mode: { label: '입력 방식', record: '기록', focus: '집중' },
+  side: { show: '요약 보기', hide: '요약 숨기기' },
   input: {
     tooLong: '기록이 너무 길어요({count}자, 최대 500자). 여러 기록으로 나누거나 내용을 줄여 주세요.',
     contentOnly: '무엇을 했는지 적어 주세요! 태그만으로는 부족해요 😊',
@@ -75,5 +77,6 @@ export default {
     retry: '다시 시도',
     untitled: '(내용 없음)',
     edit: '이 기록 편집',
+    listReloadFailed: '기록은 저장했지만 목록을 새로 고치지 못했어요. 페이지를 새로 고쳐 확인해 주세요. 빠른 기록을 다시 누를 필요는 없어요.',
   },
 }

@@ -12,4 +12,23 @@ export default {
     noTime: '無法儲存：請輸入包含時間格式的紀錄',
     empty: '請輸入內容',
   },
+
+  // The quick input's tools, pickers and choosers.
+  aiParse: 'AI 解析',
+  startTime: '開始時間',
+  endTime: '結束時間',
+  pickTime: '選擇時間',
+  insertTag: '插入標籤',
+  linkedTodo: '關聯待辦',
+  noLinkedTodo: '不關聯待辦',
+  addImage: '新增圖片',
+  removeImage: '刪除圖片 {name}',
+  frequentTags: '常用標籤',
+  filterTags: '篩選標籤',
+  noTagMatch: '沒有符合的標籤',
+  start: '開始',
+  end: '結束',
+  presets: '常用時長',
+  cancel: '取消',
+  confirm: '確定',
 }

@@ -2,6 +2,8 @@ export default {
   title: '紀錄',
   composerTitle: '記一筆',
   composerHint: 'Enter 儲存，Shift+Enter 換行，一行一筆',
+  mode: { label: '輸入方式', record: '記錄', focus: '專注' },
+  side: { show: '顯示摘要', hide: '隱藏摘要' },
   input: {
     tooLong: '紀錄內容過長（{count}字），超過上限（500字）。建議分成多筆紀錄或精簡內容。',
     contentOnly: '請補充活動內容！只有標籤是不夠的喔，需要描述一下具體做了什麼 😊',
@@ -57,5 +59,6 @@ export default {
     retry: '重試',
     untitled: '（無內容）',
     edit: '編輯這筆紀錄',
+    listReloadFailed: '紀錄已儲存，但清單重新整理失敗，請重新整理頁面查看；無需再次點擊快速記錄。',
   },
 }

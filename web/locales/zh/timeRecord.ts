@@ -2,6 +2,8 @@ export default {
   title: '记录',
   composerTitle: '记一笔',
   composerHint: 'Enter 保存，Shift+Enter 换行，一行一条',
+  mode: { label: '输入方式', record: '记录', focus: '专注' },
+  side: { show: '显示汇总', hide: '隐藏汇总' },
   input: {
     tooLong: '记录内容过长（{count}字），超过限制（500字）。建议分成多条记录或精简内容。',
     contentOnly: '请补充活动内容！只有标签是不够的哦，需要描述一下具体做了什么 😊',
@@ -83,5 +85,6 @@ export default {
     retry: '重试',
     untitled: '（无内容）',
     edit: '编辑这条记录',
+    listReloadFailed: '记录已保存，但列表刷新失败，请刷新页面查看；无需重复点击快捷记录。',
   },
 }
