@@ -37,10 +37,10 @@ export default {
     wake: 'Checked in {time}',
     selectionHint: 'Drag the highlight to move the whole span without changing its length, or edit the times in the pop-up. Press Esc while dragging to undo.',
     fillSpan: 'Fill in this time',
-    summary: { title: 'Today at a glance', zero: '0 min', coverage: 'Covered {percent}%', hours: 'Hours with records: {count}' },
+    summary: { title: 'Day at a glance', zero: '0 min', coverage: 'Covered {percent}%', hours: 'Hours with records: {count}' },
     totals: { title: 'All time', records: 'Records: {count}', tags: 'Tags: {count}', days: 'Days: {count}' },
     streak: { title: 'Logging streak', days: 'd' },
-    review: { title: 'Daily review', link: 'See this day in your Imprint →' },
+    review: { title: "The day's review", link: 'See this day in your Imprint →' },
     tagCloud: {
       title: 'Tag cloud',
       loading: 'Building your tag cloud…',
