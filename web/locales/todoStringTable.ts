@@ -14,7 +14,7 @@ export const todoStringTable: Record<string, TodoStrings> = {
   create: ['新增', 'Nueva', '新規', '새로 만들기'],
   newTask: ['新增任務', 'Nueva tarea', '新しいタスク', '새 작업'],
   batchAdd: ['批次新增', 'Añadir varias', 'まとめて追加', '한꺼번에 추가'],
-  toInbox: ['記到收集箱', 'A la bandeja de entrada', 'インボックスへ', '수집함에 적기'],
+  toInbox: ['記到收集箱', 'A la Bandeja de entrada', 'インボックスへ', '수집함에 적기'],
   more: ['更多', 'Más', 'その他', '더보기'],
   exportTodos: ['匯出待辦', 'Exportar tareas', 'ToDoをエクスポート', '할 일 내보내기'],
   inbox: ['收集箱', 'Bandeja de entrada', 'インボックス', '수집함'],

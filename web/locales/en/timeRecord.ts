@@ -17,7 +17,7 @@ export default {
     timeSelected: 'Time picked. Write what you did and save.',
     reviewInput: 'Nothing to save yet. Check the time format.',
     untagged: 'Untagged',
-    tools: 'Canvas tools',
+    tools: 'Time canvas tools',
     orderAsc: 'Earliest first',
     orderDesc: 'Latest first',
     dragOn: 'Drag select: on',

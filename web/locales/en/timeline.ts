@@ -8,7 +8,7 @@ export default {
   pleaseWait: 'Hang on, loading the data…',
   noContent: 'No description',
   segments: 'Entries: {count}',
-  switchCanvas: 'Canvas',
+  switchCanvas: 'Time canvas',
   viewMenu: 'Views and comparison',
   views: { day: 'Day', week: 'Week', month: 'Month', list: 'List' },
   fullScreen: 'Full screen',

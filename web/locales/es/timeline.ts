@@ -8,7 +8,7 @@ export default {
   pleaseWait: 'Espera un momento, cargando los datos…',
   noContent: 'Sin descripción',
   segments: 'Registros: {count}',
-  switchCanvas: 'Lienzo',
+  switchCanvas: 'Lienzo del tiempo',
   viewMenu: 'Vistas y comparación',
   views: { day: 'Día', week: 'Semana', month: 'Mes', list: 'Lista' },
   fullScreen: 'Pantalla completa',

@@ -8,7 +8,7 @@ export default {
   pleaseWait: 'データを読み込んでいます。しばらくお待ちください…',
   noContent: '説明なし',
   segments: '{count}件',
-  switchCanvas: 'キャンバス',
+  switchCanvas: 'タイムキャンバス',
   viewMenu: '表示と比較',
   views: { day: '日表示', week: '週表示', month: '月表示', list: 'リスト表示' },
   fullScreen: '全画面',

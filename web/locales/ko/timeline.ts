@@ -8,7 +8,7 @@ export default {
   pleaseWait: '잠시만 기다려 주세요. 데이터를 불러오는 중…',
   noContent: '설명 없음',
   segments: '{count}개',
-  switchCanvas: '캔버스',
+  switchCanvas: '타임 캔버스',
   viewMenu: '보기 및 비교',
   views: { day: '일', week: '주', month: '월', list: '목록' },
   fullScreen: '전체 화면',
