@@ -10,6 +10,22 @@ export const interfaceStringTable: Record<string, InterfaceStrings> = {
   later: ['稍后再看', 'Later', '稍後再看', 'Más tarde', 'あとで見る', '나중에 보기'],
   tryNow: ['开始体验', 'Try it now', '開始體驗', 'Probar ahora', '使ってみる', '지금 사용해 보기'],
   close: ['关闭', 'Close', '關閉', 'Cerrar', '閉じる', '닫기'],
+  // The sign-in page's update link and the registration steps.
+  authUpdates: ['查看更新', "What's new", '查看更新', 'Novedades', '更新情報', '업데이트 소식'],
+  authSteps: ['注册步骤', 'Sign-up steps', '註冊步驟', 'Pasos del registro', '登録の手順', '가입 단계'],
+  authEmail: ['邮箱', 'Email', '電子郵件', 'Correo', 'メールアドレス', '이메일'],
+  authLink: ['邮件验证', 'Verify email', '信箱驗證', 'Verificación', 'メール確認', '메일 인증'],
+  authAccount: ['设置账户', 'Set up account', '設定帳號', 'Tu cuenta', 'アカウント設定', '계정 설정'],
+  authNow: ['此刻', 'Now', '此刻', 'Ahora', 'いま', '지금'],
+  authTitle: ['创建你的溪笺', 'Create your Velquora account', '建立你的溪笺帳號', 'Crea tu cuenta de Velquora', 'Velquoraのアカウントを作成', 'Velquora 계정 만들기'],
+  authHint: [
+    '我们会发一封验证邮件到你的邮箱。',
+    "We'll send a verification email to your inbox.",
+    '我們會寄一封驗證信到你的信箱。',
+    'Te enviaremos un correo de verificación.',
+    '確認メールをお送りします。',
+    '인증 메일을 보내 드릴게요.',
+  ],
   // Theme picker and the one-time theme notice.
   themeHeading: ['界面主题', 'Interface theme', '介面主題', 'Tema de la interfaz', 'インターフェーステーマ', '인터페이스 테마'],
   themeTitle: ['主题与配色', 'Theme & palette', '主題與配色', 'Tema y paleta', 'テーマと配色', '테마 및 색상'],
