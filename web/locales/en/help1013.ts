@@ -1,0 +1,283 @@
+// The help centre's texts. Square brackets in a step name an on-screen control.
+export default {
+  title: 'Help center',
+  intro: 'Short guides sorted by task: try it once, then read the details. Can\'t find an answer? Send us feedback.',
+  search: 'Search guides and questions (press / to jump here)',
+  searchLabel: 'Search help',
+  articlesLabel: 'Guides',
+  faqLabel: 'FAQ',
+  noResults: 'Nothing matched. Try other words, or send us feedback.',
+  home: 'Help home',
+  back: 'Back',
+  menu: 'Contents',
+  steps: 'Steps',
+  tips: 'Tips',
+  tip: 'Tip',
+  warn: 'Note',
+  minutes: '{count} min read',
+  updated: 'Updated: {date}',
+  web: 'Web',
+  related: 'Related',
+  next: 'Next',
+  helpful: 'Was this helpful?',
+  yes: 'Yes',
+  no: 'Not yet',
+  feedbackThanks: 'Thanks! Your answer stays on this page only. If you need a reply, contact us or send feedback.',
+  history: 'See full history',
+  releaseHistory: 'Release history',
+  updatePlatformLabel: 'Choose an app',
+  updatePlatforms: {
+    web: 'Web',
+    ios: 'iOS',
+    android: 'Android',
+    miniprogram: 'Mini program',
+    desktop: 'Desktop',
+  },
+  startGuide: 'Open the getting started guide',
+  downloads: 'Download the apps',
+  androidDownload: 'Download for Android',
+  feedback: 'Feedback',
+  about: 'About Velquora',
+  whatsNew: "What's new",
+  contactFeedback: 'Send feedback',
+  contactTitle: 'Contact',
+  legacyBack: 'Back to the help center',
+  beginner: {
+    title: 'Getting started path',
+    progress: 'Checked off as you use the app · {count} / 5 done',
+  },
+  groups: {
+    start: 'Get started',
+    record: 'Log your time',
+    plan: 'Plan and review',
+    devices: 'On every device',
+    support: 'Support and updates',
+  },
+  contact: {
+    email: 'Email: {address}',
+    wechat: 'WeChat: {id}',
+  },
+  legal: {
+    privacyLink: 'Read the full privacy policy',
+    termsLink: 'Read the full terms of service',
+  },
+  miniProgram: {
+    title: 'WeChat mini program',
+    status: 'v2.0.0 · ',
+    beta: 'Public beta',
+    description: 'Log time, add to-dos and write imprints right inside WeChat. Everything syncs with the web and desktop apps.',
+    showCode: 'Show the mini program code',
+    hideCode: 'Hide the mini program code',
+    scanHint: 'Scan with WeChat to open the Velquora mini program.',
+    fullImage: 'View full size',
+    imageAlt: 'Velquora mini program code',
+  },
+  articles: {
+    'first-record': {
+      title: 'Log your first stretch of time',
+      purpose: 'One line turns into a time record. This is the heart of Velquora.',
+      steps: [
+        'Open the [Record] page and type what you just finished in the input box, for example "09:00-10:00 reading #learning".',
+        'Click [Save], or press Ctrl+Enter (Cmd+Enter on macOS).',
+        'The record appears on that day\'s timeline. Click it to change the text, time or tags.',
+      ],
+      tip: 'You can skip the time, too: type "read a book for an hour" and the AI works out the start and end.',
+    },
+    'day-canvas': {
+      title: 'Fill in a day on the time canvas',
+      purpose: 'Drag across the day\'s time axis to turn an empty stretch into a record.',
+      steps: [
+        'On the [Record] page, find the day\'s time canvas. The empty areas are time you haven\'t logged yet.',
+        'Press on an empty area and drag down. When you let go, an input box opens with the time already filled in, snapped to 15 minutes.',
+        'Write what you did and click [Save].',
+      ],
+      tip: 'Dragged the wrong range? Just change the start and end times in the input box.',
+    },
+    slides: {
+      title: 'Velquora in three minutes',
+      purpose: 'A few illustrated pages show how records, to-dos, imprints and analytics work together.',
+      steps: [
+        'Click [Open the getting started guide] below, then use the arrow keys or swipe to turn pages.',
+        'Each page covers one scenario. When you\'re done, head to that page and try it yourself.',
+      ],
+    },
+    sentence: {
+      title: 'How to write a one-line record',
+      purpose: 'Learn which phrasings the input box understands, so a few words are enough.',
+      steps: [
+        'Time range: write "09:00-10:30" or "9am to 10:30am".',
+        'Duration: write "reading 40 min" and the start time is counted back from now.',
+        'Tags: add "#learning" after the text. Separate tag levels with "/", as in "#work/project A".',
+        'Several at once: put one record on each line; [Save] creates them one by one.',
+      ],
+      warn: 'A record can\'t be saved over time that already has one. Change its time first.',
+    },
+    backfill: {
+      title: 'Log time you missed',
+      purpose: 'Forgot to log something? Switch to that date and type as usual.',
+      steps: [
+        'On the [Record] page, click [Previous day] or pick the day in the calendar.',
+        'Type "14:00-15:00 meeting #work" and click [Save]. The record goes on the date you picked.',
+        'When you\'re done, click [Back to today].',
+      ],
+    },
+    'quick-focus': {
+      title: 'Focus timer and quick buttons',
+      purpose: 'Tap once when you start; a record is saved when you stop, so there\'s nothing to remember later.',
+      steps: [
+        'Click [Start focus] on a to-do, or a quick button marked ▶ on the Record page.',
+        'Choose a free timer, a custom length or a Pomodoro, and the timer starts.',
+        'When you finish, the focus time is saved as a record automatically.',
+      ],
+      tip: 'Focus sessions shorter than 1 minute don\'t create a record.',
+    },
+    tags: {
+      title: 'Organize your time with tags',
+      purpose: 'Tags decide the categories in analytics. Start with a few broad ones.',
+      steps: [
+        'Add "#learning" after a record\'s text, or click [Choose tags] while editing a record.',
+        'For finer detail, use tag levels such as "#learning/English/listening", up to three levels.',
+        'In [Tag management] you can rename, merge and tidy tags; past records update with them.',
+      ],
+      tip: 'Tags you use often are suggested in the input box. Click one to add it.',
+    },
+    timeline: {
+      title: 'Look back on the timeline',
+      purpose: 'See records and to-dos by day, week or month, and compare plans with what happened.',
+      steps: [
+        'In the timeline below the [Record] page, switch between [List] and the calendar views.',
+        'Press Ctrl+K (Cmd+K on macOS) to search past records.',
+        'In the calendar, choose [Compare], then click [AI analysis] to see where plan and reality differ.',
+      ],
+    },
+    todos: {
+      title: 'Plan your day with to-dos',
+      purpose: 'List what you need to do; a finished to-do can become a time record.',
+      steps: [
+        'Open the [To-dos] page, click [New] and fill in "What needs doing?".',
+        'If you need to, turn on [Schedule a time] and set the planned start and end.',
+        'For an idea without a day yet, click [Add to Inbox] and plan it later.',
+        'To add many at once, use [Batch add], one per line.',
+      ],
+      tip: '[Week board] and [Month calendar] are handy for planning a week or a month.',
+    },
+    imprint: {
+      title: 'Write today\'s imprint',
+      purpose: 'Leave a few lines each day about how it felt and what you gained. Later, it reads like your own diary.',
+      steps: [
+        'Open the [Imprint] page and write a few sentences on today\'s card.',
+        'Stuck? Use a review template, such as "Today\'s wins", "Today\'s reflection" or "Tomorrow\'s plan".',
+        'Your writing saves automatically. Browse past imprints in the archive.',
+      ],
+    },
+    weekly: {
+      title: 'Write a weekly journal',
+      purpose: 'At the end of the week, look back on your time and mood, and choose what to keep up next week.',
+      steps: [
+        'On the [Imprint] page, switch to this week\'s journal. It starts with an overview of the week\'s records and to-dos.',
+        'Write the week\'s theme and how it went, then give the week a score.',
+        'Once published, the weekly journal is locked. Unlock it first to make changes.',
+      ],
+      warn: 'Each weekly journal belongs to the week that starts on its Monday.',
+    },
+    analytics: {
+      title: 'Understand your analytics',
+      purpose: 'See where your time goes: category shares, trends and a comparison with the previous period.',
+      steps: [
+        'Open the [Analytics] page and choose this week, this month or a custom range.',
+        'The donut chart shows each tag\'s share. Click a tag to see its breakdown and trend.',
+        'To keep a copy, export the data to a file.',
+      ],
+    },
+    nimbo: {
+      title: 'Let Nimbo sort things out',
+      purpose: 'Nimbo is the AI assistant in Velquora. It splits a paragraph into records and to-dos.',
+      steps: [
+        'Write a few lines in the input box, for example "Spent 2 hours on the proposal this morning, meeting at 3pm tomorrow".',
+        'Click [Save]. Nimbo turns what you\'ve done into records and your plans into to-dos.',
+        'Before saving, you can check and edit each item.',
+      ],
+      tip: 'AI results are suggestions. Check that the times are right before you save.',
+    },
+    mobile: {
+      title: 'Use it on your phone',
+      purpose: 'Log on the go with iOS, Android or the WeChat mini program. Your data syncs with your computer.',
+      steps: [
+        'On iOS, search for "Velquora" in the App Store. On Android, click [Download for Android] below.',
+        'Or use the WeChat mini program: just scan the code to open it.',
+        'Sign in with the same account, and your records and to-dos sync automatically.',
+      ],
+    },
+    wechat: {
+      title: 'Sign in with WeChat and link it',
+      purpose: 'Sign in by scanning a code with WeChat, or link WeChat to your existing email account.',
+      steps: [
+        'On the sign-in page, choose WeChat and confirm by scanning the code in WeChat.',
+        'If you already have an email account, link WeChat under Account in [Settings]. After that, either way signs you in.',
+      ],
+      warn: 'Each WeChat ID can be linked to one account only.',
+    },
+    desktop: {
+      title: 'Install the desktop app',
+      purpose: 'The desktop app has its own window and saves files natively, made for keeping open all day.',
+      steps: [
+        'Click [Download the apps] below and choose your system.',
+        'After installing, sign in with your usual account. Your data matches the web version.',
+        'In the desktop app, exported files are saved wherever you choose.',
+      ],
+    },
+    sync: {
+      title: 'Sync across devices',
+      purpose: 'Every app uses the same data, so it doesn\'t matter where you log.',
+      steps: [
+        'Sign in with the same account on each device.',
+        'Records, to-dos and imprints sync to your other devices once saved. Reopen the page to see them.',
+        'To use another account, click [Switch account] in your avatar menu.',
+      ],
+    },
+    faq: {
+      title: 'FAQ',
+      purpose: 'The questions people ask most.',
+      steps: [],
+    },
+    updates: {
+      title: 'Release notes',
+      purpose: 'Every app\'s update history: what changed in each new version.',
+      steps: [],
+    },
+    contact: {
+      title: 'Contact us',
+      purpose: 'Found a problem or have an idea? Here\'s how to reach us.',
+      steps: [
+        'For problems while using the app, [Feedback] is the fastest way. A screenshot helps us find the cause.',
+        'You can also email us or add us on WeChat.',
+      ],
+    },
+  },
+  faq: [
+    {
+      question: 'Why won\'t my record save?',
+      answer: 'Usually another record already covers that time. Move the start or end so it doesn\'t overlap, then save again.',
+    },
+    {
+      question: 'Can I rename a tag? Do past records change too?',
+      answer: 'Yes. Rename or merge it in tag management. You\'ll see how many records are affected first, and once you confirm, past records update too.',
+    },
+    {
+      question: 'Does my data sync between devices?',
+      answer: 'Yes. As long as you sign in with the same account, the web, desktop, phone and mini program apps all show the same data.',
+    },
+    {
+      question: 'What if I close the page during a focus session?',
+      answer: 'When you open it again, you\'ll see "Unfinished focus session found". You can keep timing or save it right away.',
+    },
+    {
+      question: 'Can I export my data?',
+      answer: 'Yes. Both the timeline and analytics can export, in formats such as CSV, Markdown and PDF.',
+    },
+    {
+      question: 'My time zone is wrong and my records are off. What do I do?',
+      answer: 'Change the time zone in settings to where you are. Records are shown and counted in the time zone you set.',
+    },
+  ],
+}
