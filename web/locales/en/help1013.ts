@@ -45,6 +45,13 @@ export default {
   beginner: {
     title: 'Getting started path',
     progress: 'Checked off as you use the app · {count} / 5 done',
+    steps: {
+      record: { title: 'Log your first stretch of time', hint: 'One line on the Record page' },
+      tag: { title: 'Tag a record', hint: 'Something like #learning' },
+      todo: { title: 'Add a to-do', hint: 'One thing to do today' },
+      imprint: { title: "Write today's imprint", hint: 'A single line is enough' },
+      analytics: { title: 'Take a look at analytics', hint: 'See where your time went' },
+    },
   },
   groups: {
     start: 'Get started',

@@ -11,7 +11,7 @@ export default {
     proofRecord: 'is one record',
     inputLabel: 'Try a sentence',
     inputPlaceholder: 'e.g. 9 to 10:30am write the proposal #work',
-    add: 'Log it',
+    add: 'Add',
     tries: 'Try:',
     ruled: 'Rule-based time',
     guessed: 'AI-inferred time',
