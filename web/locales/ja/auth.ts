@@ -10,7 +10,7 @@ export default {
   },
   hero: {
     titleLine1: '今日の出来事は、',
-    titleLine2: '覚えておく価値がある',
+    titleLine2: '残す価値がある',
     pointRecord: 'ひとことで記録',
     pointTime: '時間の使い道が見える',
     pointYears: '何年後でも今日をふりかえれる',
