@@ -7,7 +7,7 @@ export const interfaceStringTable: Record<string, InterfaceStrings> = {
   versionUpdate: ['版本更新', 'Update', '版本更新', 'Actualización', 'アップデート', '업데이트'],
   fix: ['修复', 'Fix', '修復', 'Corrección', '修正', '수정'],
   fullUpdates: ['查看完整更新', 'See all updates', '查看完整更新', 'Ver todas las novedades', 'すべての更新を見る', '전체 업데이트 보기'],
-  later: ['稍后再看', 'Later', '稍後再看', 'Más tarde', 'あとで見る', '나중에 보기'],
+  later: ['稍后再看', 'Maybe later', '稍後再看', 'Más tarde', 'あとで見る', '나중에 보기'],
   tryNow: ['开始体验', 'Try it now', '開始體驗', 'Probar ahora', '使ってみる', '지금 사용해 보기'],
   close: ['关闭', 'Close', '關閉', 'Cerrar', '閉じる', '닫기'],
   // The sign-in page's update link and the registration steps.
