@@ -152,7 +152,7 @@ export default {
       title: 'Look back on the timeline',
       purpose: 'See records and to-dos by day, week or month, and compare plans with what happened.',
       steps: [
-        'In the timeline below the [Record] page, switch between [List] and the calendar views.',
+        'In the timeline at the bottom of the [Record] page, switch between [List] and the calendar views.',
         'Press Ctrl+K (Cmd+K on macOS) to search past records.',
         'In the calendar, choose [Compare], then click [AI analysis] to see where plan and reality differ.',
       ],
