@@ -18,7 +18,7 @@ afterEach(() => localStorage.clear())
 describe('sign-in, registration and help texts by locale', () => {
   it.each([
     ['zh-TW', 'auth.login.noAccount', {}, '還沒有帳號？'],
-    ['zh-TW', 'auth1013.createTitle', {}, '建立你的溪笺帳號'],
+    ['zh-TW', 'auth1013.account', {}, '設定帳號'],
     ['zh-TW', 'verifyEmailPage.title', {}, '邮箱验证'],
     ['ja', 'auth.login.submit', {}, 'ログイン'],
     ['ja', 'resetPasswordPage.subtitle', {}, '新しいパスワードを入力してください'],
