@@ -3,7 +3,7 @@ export default {
     close: 'Close',
   },
   topbar: {
-    brandSmall: 'Time journal',
+    brandSmall: 'Velquora',
     download: 'Download',
     home: 'Home',
     language: 'Change language',

@@ -3,7 +3,7 @@ export default {
     close: 'Cerrar',
   },
   topbar: {
-    brandSmall: 'Diario de tiempo',
+    brandSmall: 'Velquora',
     download: 'Descargar',
     home: 'Inicio',
     language: 'Cambiar idioma',

@@ -3,7 +3,7 @@ export default {
     close: '閉じる',
   },
   topbar: {
-    brandSmall: 'タイムジャーナル',
+    brandSmall: 'Velquora',
     download: 'ダウンロード',
     home: 'ホームへ',
     language: '言語を切り替え',

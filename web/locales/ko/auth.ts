@@ -3,7 +3,7 @@ export default {
     close: '닫기',
   },
   topbar: {
-    brandSmall: '타임 저널',
+    brandSmall: 'Velquora',
     download: '다운로드',
     home: '홈으로',
     language: '언어 변경',
