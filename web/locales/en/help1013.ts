@@ -46,7 +46,7 @@ export default {
     title: 'Getting started path',
     progress: 'Checked off as you use the app · {count} / 5 done',
     steps: {
-      record: { title: 'Log your first stretch of time', hint: 'One line on the Record page' },
+      record: { title: 'Log your first stretch of time', hint: 'One line on the Records page' },
       tag: { title: 'Tag a record', hint: 'Something like #learning' },
       todo: { title: 'Add a to-do', hint: 'One thing to do today' },
       imprint: { title: "Write today's imprint", hint: 'A single line is enough' },
@@ -84,7 +84,7 @@ export default {
       title: 'Log your first stretch of time',
       purpose: 'One line turns into a time record. This is the heart of Velquora.',
       steps: [
-        'Open the [Record] page and type what you just finished in the input box, for example "09:00-10:00 reading #learning".',
+        'Open the [Records] page and type what you just finished in the input box, for example "09:00-10:00 reading #learning".',
         'Click [Save], or press Ctrl+Enter (Cmd+Enter on macOS).',
         'The record appears on that day\'s timeline. Click it to change the text, time or tags.',
       ],
@@ -94,7 +94,7 @@ export default {
       title: 'Fill in a day on the time canvas',
       purpose: 'Drag across the day\'s time axis to turn an empty stretch into a record.',
       steps: [
-        'On the [Record] page, find the day\'s time canvas. The empty areas are time you haven\'t logged yet.',
+        'On the [Records] page, find the day\'s time canvas. The empty areas are time you haven\'t logged yet.',
         'Press on an empty area and drag down. When you let go, an input box opens with the time already filled in, snapped to 15 minutes.',
         'Write what you did and click [Save].',
       ],
@@ -123,7 +123,7 @@ export default {
       title: 'Log time you missed',
       purpose: 'Forgot to log something? Switch to that date and type as usual.',
       steps: [
-        'On the [Record] page, click [Previous day] or pick the day in the calendar.',
+        'On the [Records] page, click [Previous day] or pick the day in the calendar.',
         'Type "14:00-15:00 meeting #work" and click [Save]. The record goes on the date you picked.',
         'When you\'re done, click [Back to today].',
       ],
@@ -132,7 +132,7 @@ export default {
       title: 'Focus timer and quick buttons',
       purpose: 'Tap once when you start; a record is saved when you stop, so there\'s nothing to remember later.',
       steps: [
-        'Click [Start focus] on a to-do, or a quick button marked ▶ on the Record page.',
+        'Click [Start focus] on a to-do, or a quick button marked ▶ on the Records page.',
         'Choose a free timer, a custom length or a Pomodoro, and the timer starts.',
         'When you finish, the focus time is saved as a record automatically.',
       ],
@@ -144,7 +144,7 @@ export default {
       steps: [
         'Add "#learning" after a record\'s text, or click [Choose tags] while editing a record.',
         'For finer detail, use tag levels such as "#learning/English/listening", up to three levels.',
-        'In [Tag management] you can rename, merge and tidy tags; past records update with them.',
+        'In [Manage tags] you can rename, merge and tidy tags; past records update with them.',
       ],
       tip: 'Tags you use often are suggested in the input box. Click one to add it.',
     },
@@ -152,7 +152,7 @@ export default {
       title: 'Look back on the timeline',
       purpose: 'See records and to-dos by day, week or month, and compare plans with what happened.',
       steps: [
-        'In the timeline at the bottom of the [Record] page, switch between [List] and the calendar views.',
+        'In the timeline at the bottom of the [Records] page, switch between [List] and the calendar views.',
         'Press Ctrl+K (Cmd+K on macOS) to search past records.',
         'In the calendar, choose [Compare], then click [AI analysis] to see where plan and reality differ.',
       ],
