@@ -7,7 +7,7 @@ export const interfaceStringTable: Record<string, InterfaceStrings> = {
   versionUpdate: ['版本更新', 'Update', '版本更新', 'Actualización', 'アップデート', '업데이트'],
   fix: ['修复', 'Fix', '修復', 'Corrección', '修正', '수정'],
   fullUpdates: ['查看完整更新', 'See all updates', '查看完整更新', 'Ver todas las novedades', 'すべての更新を見る', '전체 업데이트 보기'],
-  later: ['稍后再看', 'Later', '稍後再看', 'Más tarde', 'あとで見る', '나중에 보기'],
+  later: ['稍后再看', 'Maybe later', '稍後再看', 'Más tarde', 'あとで見る', '나중에 보기'],
   tryNow: ['开始体验', 'Try it now', '開始體驗', 'Probar ahora', '使ってみる', '지금 사용해 보기'],
   close: ['关闭', 'Close', '關閉', 'Cerrar', '閉じる', '닫기'],
   // Theme picker and the one-time theme notice.
@@ -81,6 +81,22 @@ export const interfaceStringTable: Record<string, InterfaceStrings> = {
     'Activamos el nuevo tema Cristal claro con la paleta Fluir. Cámbialo cuando quieras en la apariencia, arriba a la derecha.',
     '新しい琉璃ライトと流光カラーを有効にしました。右上の外観設定からいつでも切り替えられます。',
     '새 유리 라이트 테마와 흐름빛 색상을 적용했습니다. 오른쪽 위 화면 설정에서 언제든 바꿀 수 있습니다.',
+  ],
+  // The sign-in page's release line and the sign-up steps.
+  authUpdates: ['查看更新', 'Release notes', '查看更新', 'Novedades', '更新情報', '업데이트 소식'],
+  authSteps: ['注册步骤', 'Sign-up steps', '註冊步驟', 'Pasos del registro', '登録の手順', '가입 단계'],
+  authEmail: ['邮箱', 'Email', '電子郵件', 'Correo', 'メールアドレス', '이메일'],
+  authLink: ['邮件验证', 'Verify email', '郵件驗證', 'Verificar correo', 'メール認証', '이메일 인증'],
+  authAccount: ['设置账户', 'Set up account', '設定帳號', 'Configurar cuenta', 'アカウント設定', '계정 설정'],
+  authNow: ['此刻', 'Now', '此刻', 'Ahora', '現在', '지금'],
+  authTitle: ['创建你的溪笺', 'Create your Velquora', '建立你的溪笺', 'Crea tu cuenta de Velquora', 'Velquoraアカウントを作成', 'Velquora 계정 만들기'],
+  authHint: [
+    '我们会发一封验证邮件到你的邮箱。',
+    'We will send a verification email to your inbox.',
+    '我們會寄一封驗證信到你的信箱。',
+    'Te enviaremos un correo para verificar tu dirección.',
+    '確認メールをお送りします。',
+    '이메일로 인증 메일을 보내 드려요.',
   ],
   // The home page's panel of today's todos.
   homeTodayTodos: ['今日待办', "Today's to-dos", '今日待辦', 'Tareas de hoy', '今日のToDo', '오늘의 할 일'],
