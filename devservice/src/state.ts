@@ -10,6 +10,7 @@ import { ADMIN_OWNER_EMAIL, type AdminAuditEntry } from './admin/adminAccounts'
 import type { StoredBlock, StoredTodo } from './todos/todoRecord'
 import type { StoredWeeklyJournal } from './journal/weeklyJournal'
 import type { QuickButton } from './quickButtons/quickButtonInput'
+import { seedStorageSamples } from './admin/storageSamples'
 
 export type { Role, User, HierarchicalTag, TimeRecord, Announcement, MailKind, Mail, LoggedRequest, Fault, ActivityEntry, ProductEvent, DailyReview, DayTheme, ReviewTemplate, StoredUpload } from './model'
 
@@ -129,6 +130,14 @@ export class State {
   /** Console sign-ins and requests, for the owner's audit of admins. */
   adminAudit: AdminAuditEntry[] = []
 
+  // Console care of accounts (users tab, learning steps).
+  /** Accounts an admin disabled; they can neither sign in nor use a session. */
+  disabledAccounts = new Set<number>()
+  /** Each account's last sign-in, by user id. */
+  lastSignInAt = new Map<number, string>()
+  /** When an admin cleared an account's learning steps: only data made later counts again. */
+  learningResetAt = new Map<number, string>()
+
   /** The home page's quick buttons, by id. */
   quickButtons = new Map<number, QuickButton & { userId: number }>()
   private ids: Record<IdKind, number> = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1, report: 1, quickButton: 1 }
@@ -151,6 +160,7 @@ export class State {
     this.ids = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1, report: 1, quickButton: 1 }
     seed(this)
     if (this.demoHistory) seedDemoHistory(this, this.userByEmail(DEMO_EMAIL)!.id)
+    if (this.demoHistory) seedStorageSamples(this)
   }
 
   nextId(kind: IdKind): number {
@@ -169,6 +179,7 @@ export class State {
   createSession(userId: number): string {
     const token = newToken()
     this.sessions.set(digest(token), { userId, expiresAt: this.now() + SESSION_MS })
+    this.lastSignInAt.set(userId, this.nowIso())
     return token
   }
 
@@ -180,6 +191,7 @@ export class State {
       this.sessions.delete(key)
       return undefined
     }
+    if (this.disabledAccounts.has(session.userId)) return undefined
     return this.users.get(session.userId)
   }
 
