@@ -11,7 +11,7 @@ export interface AdminAnswer<T> {
 
 export async function adminCall<T = unknown>(fetcher: AdminFetcher, path: string, init?: RequestInit): Promise<AdminAnswer<T>> {
   const response = await fetcher(adminUrl(path), init)
-  let body: AdminEnvelope<T> | null = null
+  let body: AdminEnvelope<T> | null
   try {
     body = (await response.json()) as AdminEnvelope<T>
   } catch {
