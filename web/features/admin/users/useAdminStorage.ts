@@ -90,42 +90,40 @@ export function useAdminStorage(fetcher: AdminFetcher, dialogs: ConsoleDialogs =
     }
   }
 
-  async function cleanOrphans(): Promise<void> {
-    if (cleaning.value || !dialogs.confirm(`确认要清理所有 ${orphans.value.length} 个孤立文件吗？此操作不可恢复！`)) return
-    cleaning.value = true
+  /**
+   * One clean: after its confirmation, DELETE `path`; success toasts what was reclaimed, runs `done`
+   * and reloads. `serviceText` shows the service's message on a refusal instead of `failure`.
+   */
+  async function clean(busy: typeof cleaning, question: string, path: string, failure: string, serviceText: boolean, done: () => void): Promise<void> {
+    if (busy.value || !dialogs.confirm(question)) return
+    busy.value = true
     try {
-      const answer = await adminCall<Reclaimed>(fetcher, '/admin/storage/clean-orphan-files', { method: 'DELETE' })
-      if (!accepted(answer)) return dialogs.error('清理孤立文件失败')
+      const answer = await adminCall<Reclaimed>(fetcher, path, { method: 'DELETE' })
+      if (!accepted(answer)) return dialogs.error((serviceText && answer.body?.message) || failure)
       dialogs.success(reclaimedText(answer.body?.data))
-      orphans.value = []
-      scanned.value = false
+      done()
       await load()
     } catch (error) {
-      console.error('清理孤立文件失败', error)
-      dialogs.error('清理孤立文件失败')
+      console.error(failure, error)
+      dialogs.error(failure)
     } finally {
-      cleaning.value = false
+      busy.value = false
     }
   }
+
+  const cleanOrphans = () => clean(cleaning, `确认要清理所有 ${orphans.value.length} 个孤立文件吗？此操作不可恢复！`,
+    '/admin/storage/clean-orphan-files', '清理孤立文件失败', false, () => {
+      orphans.value = []
+      scanned.value = false
+    })
 
   async function cleanUser(): Promise<void> {
     const id = userId.value.trim()
     // The id goes into the request path: nothing but a whole number is sent.
     if (!/^\d+$/.test(id)) return dialogs.error('请输入用户ID')
-    if (cleaningUser.value || !dialogs.confirm(`确认要清理用户 ${id} 的所有文件吗？此操作不可恢复！`)) return
-    cleaningUser.value = true
-    try {
-      const answer = await adminCall<Reclaimed>(fetcher, `/admin/storage/clean-user-files/${id}`, { method: 'DELETE' })
-      if (!accepted(answer)) return dialogs.error(answer.body?.message || '清理用户文件失败')
-      dialogs.success(reclaimedText(answer.body?.data))
+    await clean(cleaningUser, `确认要清理用户 ${id} 的所有文件吗？此操作不可恢复！`, `/admin/storage/clean-user-files/${id}`, '清理用户文件失败', true, () => {
       userId.value = ''
-      await load()
-    } catch (error) {
-      console.error('清理用户文件失败', error)
-      dialogs.error('清理用户文件失败')
-    } finally {
-      cleaningUser.value = false
-    }
+    })
   }
 
   return { stats, ranking, summary, orphans, orphanTotal, scanned, scanning, cleaning, userId, cleaningUser, load, scan, cleanOrphans, cleanUser }
