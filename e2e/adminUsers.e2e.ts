@@ -45,6 +45,19 @@ test('Cancel on both delete confirmations deletes nothing', async ({ page, reque
   expect(await account.read()).toMatchObject({ id: account.id, isActive: true })
 })
 
+test('OK on the first confirmation disables the account and keeps it listed', async ({ page, request }) => {
+  const account = await freshAccount(request, `soft-delete-${test.info().workerIndex}`)
+  await signInToConsole(page, 'super')
+  const row = await openUser(page, account.email)
+  page.on('dialog', dialog => void dialog.accept())
+
+  await row.getByRole('button', { name: '更多操作' }).click()
+  await row.getByRole('menuitem', { name: '删除用户' }).click()
+  await expect(toast(page, '用户已禁用（可通过编辑功能重新启用）')).toBeVisible()
+  await expect(row).toContainText('未激活')
+  expect(await account.read()).toMatchObject({ id: account.id, isActive: false })
+})
+
 test('editing a Europe/Paris account keeps its zone', async ({ page, request }) => {
   const account = await freshAccount(request, `paris-${test.info().workerIndex}`)
   const set = await request.put(`${SERVICE}/api/admin/users/${account.id}/edit`, { headers: account.headers, data: { timezone: 'Europe/Paris' } })
