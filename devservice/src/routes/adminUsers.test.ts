@@ -54,7 +54,7 @@ describe('the console user list', () => {
     expect((await login(t, DEMO_EMAIL, DEMO_PASSWORD)).status).toBe(200)
   })
 
-  it('hard-deletes the account with its data, and never the admin\'s own', async () => {
+  it('hard-deletes the account with its data, and never deletes or disables the admin\'s own', async () => {
     const t = await setup()
     expect((await t.call('DELETE', `/api/admin/users/${t.demoId}/delete`, { token: t.token, body: {} })).status).toBe(400)
     const res = await t.call('DELETE', `/api/admin/users/${t.demoId}/delete`, { token: t.token, body: { permanent: true } })
@@ -63,6 +63,9 @@ describe('the console user list', () => {
     expect(t.state.recordsOf(t.demoId)).toHaveLength(0)
     const self = t.state.userByEmail(SUPER)!.id
     expect((await t.call('DELETE', `/api/admin/users/${self}/delete`, { token: t.token, body: { permanent: true } })).status).toBe(400)
+    expect((await t.call('PUT', `/api/admin/users/${self}/status`, { token: t.token, body: { isActive: false } })).status).toBe(400)
+    expect((await t.call('PUT', `/api/admin/users/${self}/edit`, { token: t.token, body: { isActive: false } })).status).toBe(400)
+    expect(t.state.disabledAccounts.has(self)).toBe(false)
   })
 
   it.each([

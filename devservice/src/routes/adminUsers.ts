@@ -11,6 +11,8 @@ type Query = Record<string, string | undefined>
 const ASSIGNABLE: ReadonlySet<string> = new Set<Role>(['user', 'admin', 'readonly_admin'])
 const RANKINGS: ReadonlySet<string> = new Set<RankingKind>(['total', 'activity', 'reviews'])
 const NICKNAME_MAX = 50
+// An admin who locks their own account out ends their own console session mid-task.
+const SELF_DISABLE = '不能禁用自己的账号'
 
 export function wholeNumber(value: string | undefined, fallback: number, max: number): number | null {
   if (value === undefined || value === '') return fallback
@@ -77,6 +79,7 @@ export const adminUsersRoutes: FastifyPluginAsync<{ state: State }> = async (app
     const user = account(req.params.id, reply)
     if (!user) return fail(reply, 404, '用户不存在')
     if (typeof req.body?.isActive !== 'boolean') return fail(reply, 400, 'isActive 须为 true 或 false')
+    if (!req.body.isActive && user.id === req.admin.id) return fail(reply, 400, SELF_DISABLE)
     setActive(user, req.body.isActive)
     return ok({ user: adminUserRow(state, user) }, req.body.isActive ? '用户已启用' : '用户已禁用')
   })
@@ -87,6 +90,7 @@ export const adminUsersRoutes: FastifyPluginAsync<{ state: State }> = async (app
     const edit = editOf(req.body ?? {})
     if ('refused' in edit) return fail(reply, 400, edit.refused)
     const { isActive, ...fields } = edit.changes
+    if (isActive === false && user.id === req.admin.id) return fail(reply, 400, SELF_DISABLE)
     Object.assign(user, fields)
     if (isActive !== undefined) setActive(user, isActive)
     return ok({ user: adminUserRow(state, user) }, '用户信息已更新')
