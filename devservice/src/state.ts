@@ -10,7 +10,6 @@ import { ADMIN_OWNER_EMAIL, type AdminAuditEntry } from './admin/adminAccounts'
 import type { StoredBlock, StoredTodo } from './todos/todoRecord'
 import type { StoredWeeklyJournal } from './journal/weeklyJournal'
 import type { QuickButton } from './quickButtons/quickButtonInput'
-import { seedStorageSamples } from './admin/storageSamples'
 
 export type { Role, User, HierarchicalTag, TimeRecord, Announcement, MailKind, Mail, LoggedRequest, Fault, ActivityEntry, ProductEvent, DailyReview, DayTheme, ReviewTemplate, StoredUpload } from './model'
 
@@ -160,7 +159,6 @@ export class State {
     this.ids = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1, report: 1, quickButton: 1 }
     seed(this)
     if (this.demoHistory) seedDemoHistory(this, this.userByEmail(DEMO_EMAIL)!.id)
-    if (this.demoHistory) seedStorageSamples(this)
   }
 
   nextId(kind: IdKind): number {
