@@ -92,19 +92,18 @@ test('a drag that starts on a record is refused, and a span over an existing rec
 test.describe('the now line', () => {
   test.use({ viewport: { width: 1280, height: 800 } })
 
-  test('is brought to the middle of the page once the day has loaded', async ({ page, request }) => {
+  test('is brought to the middle of the canvas once the day has loaded', async ({ page, request }) => {
     const token = (await freshAccountSession(request, 'canvas-now')).token
-    await page.clock.install({ time: new Date(`${DAY}T21:30:00+08:00`) })
-    for (const [start, end, content] of [['06:00', '07:00', '晨跑'], ['08:00', '11:00', '写作'], ['13:00', '17:00', '开会']] as const) {
+    await page.clock.install({ time: new Date(`${DAY}T12:30:00+08:00`) })
+    for (const [start, end, content] of [['06:00', '07:00', '晨跑'], ['08:00', '11:00', '写作'], ['14:00', '18:00', '开会'], ['19:00', '22:00', '夜读']] as const) {
       await addRecord(request, token, start, end, content)
     }
     await page.goto(`/app?token=${encodeURIComponent(token)}&source=ios`)
     await expect(page.getByTestId('day-list')).toHaveAttribute('data-state', 'done')
     const line = page.getByTestId('canvas-now')
-    await expect(line).toBeInViewport()
-    await expect.poll(async () => {
-      const box = (await line.boundingBox())!
-      return Math.abs(box.y - 400)
-    }).toBeLessThan(120)
+    await expect.poll(() => line.evaluate((el) => {
+      const scroller = el.closest('.home-canvas__scroll')!.getBoundingClientRect()
+      return Math.abs(el.getBoundingClientRect().top - (scroller.top + scroller.height / 2))
+    })).toBeLessThan(20)
   })
 })
