@@ -1,9 +1,7 @@
 import { expect, test, type APIRequestContext, type Page } from '@playwright/test'
 import { SERVICE, freshAccountSession } from './support/devService'
-import { adminApiToken, signInToConsole } from './support/adminSession'
-
-const sidebar = (page: Page) => page.getByRole('navigation', { name: '后台导航' })
-const toast = (page: Page, text: string | RegExp) => page.locator('#notification-container').getByText(text)
+import { sidebar, signInAdmin, toast } from './support/adminConsole'
+import { adminApiToken } from './support/adminSession'
 
 /** A new account, as the console's service sees it. */
 async function freshAccount(request: APIRequestContext, label: string) {
@@ -28,7 +26,7 @@ async function openUser(page: Page, email: string) {
 
 test('Cancel on both delete confirmations deletes nothing', async ({ page, request }) => {
   const account = await freshAccount(request, `cancel-delete-${test.info().workerIndex}`)
-  await signInToConsole(page, 'super')
+  await signInAdmin(page, 'super')
   const row = await openUser(page, account.email)
   const asked: string[] = []
   page.on('dialog', dialog => { asked.push(dialog.message()); void dialog.dismiss() })
@@ -47,7 +45,7 @@ test('Cancel on both delete confirmations deletes nothing', async ({ page, reque
 
 test('OK on the first confirmation disables the account and keeps it listed', async ({ page, request }) => {
   const account = await freshAccount(request, `soft-delete-${test.info().workerIndex}`)
-  await signInToConsole(page, 'super')
+  await signInAdmin(page, 'super')
   const row = await openUser(page, account.email)
   page.on('dialog', dialog => void dialog.accept())
 
@@ -62,7 +60,7 @@ test('editing a Europe/Paris account keeps its zone', async ({ page, request }) 
   const account = await freshAccount(request, `paris-${test.info().workerIndex}`)
   const set = await request.put(`${SERVICE}/api/admin/users/${account.id}/edit`, { headers: account.headers, data: { timezone: 'Europe/Paris' } })
   expect(set.ok()).toBe(true)
-  await signInToConsole(page, 'super')
+  await signInAdmin(page, 'super')
   const row = await openUser(page, account.email)
 
   await row.getByRole('button', { name: '更多操作' }).click()
@@ -78,7 +76,7 @@ test('editing a Europe/Paris account keeps its zone', async ({ page, request }) 
 })
 
 test('a plain admin reads every account tab against the service and changes nothing', async ({ page }) => {
-  await signInToConsole(page, 'admin')
+  await signInAdmin(page, 'admin')
   await sidebar(page).locator('[data-group="users"]').click()
   await expect(page.locator('tr[data-user="demo@velquora.test"]')).toBeVisible()
   await expect(page.getByRole('button', { name: '更多操作' })).toHaveCount(0)
@@ -96,5 +94,5 @@ test('a plain admin reads every account tab against the service and changes noth
   await expect(page.getByRole('heading', { name: '存储管理' })).toBeVisible()
   await expect(page.locator('[data-card="总用户数"]')).toContainText(/[1-9]/)
   await page.getByRole('button', { name: '扫描孤立文件' }).click()
-  await expect(toast(page, /扫描完成，发现 \d+ 个孤立文件/)).toBeVisible()
+  await expect(page.locator('#notification-container').getByText(/扫描完成，发现 \d+ 个孤立文件/)).toBeVisible()
 })
