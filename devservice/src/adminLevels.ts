@@ -41,6 +41,7 @@ export const ADMIN_LEVELS: readonly LevelRule[] = [
   { pattern: '/admin/email-blast/*', level: 'super' },
   { methods: WRITES, pattern: '/admin/notifications/*', level: 'super' },
   { methods: WRITES, pattern: '/admin/users/:id/*', level: 'super' },
+  { methods: WRITES, pattern: '/admin/user-roles/*', level: 'super' },
 ]
 
 const compiled = ADMIN_LEVELS.map(rule => ({ rule, re: patternRegExp(rule.pattern) }))

@@ -12,6 +12,9 @@ import { adminAuthRoutes } from './routes/adminAuth'
 import { adminHomeRoutes } from './routes/adminHome'
 import { adminUsageRoutes } from './routes/adminUsage'
 import { adminGrowthRoutes } from './routes/adminGrowth'
+import { adminUsersRoutes } from './routes/adminUsers'
+import { adminStorageRoutes } from './routes/adminStorage'
+import { adminOnboardingRoutes } from './routes/adminOnboarding'
 import { adminGuard } from './adminGuard'
 import { analyticsRoutes } from './routes/analytics'
 import { tagManagementRoutes } from './routes/tagManagement'
@@ -114,6 +117,9 @@ const API_GROUPS = [
   adminHomeRoutes,
   adminUsageRoutes,
   adminGrowthRoutes,
+  adminUsersRoutes,
+  adminStorageRoutes,
+  adminOnboardingRoutes,
   analyticsRoutes,
   tagManagementRoutes,
   growthRoutes,

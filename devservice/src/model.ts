@@ -137,4 +137,6 @@ export interface StoredUpload {
   type: string
   bytes: Buffer
   originalName: string
+  /** Missing for files of unknown age, which the orphan cleaning never takes. */
+  uploadedAt?: string
 }

@@ -153,6 +153,11 @@ export class State {
   aiAnalyses = new Map<string, { at: number; data: Record<string, unknown> }>()
   /** Test switches of the analyses, set through /__dev/. */
   analysisFixtures = new Set<'markup-report'>()
+  // Console care of accounts (users tab, learning steps).
+  /** Accounts an admin disabled; they can neither sign in nor use a session. */
+  disabledAccounts = new Set<number>()
+  /** When an admin cleared an account's learning steps: only data made later counts again. */
+  learningResetAt = new Map<number, string>()
 
   /** The home page's quick buttons, by id. */
   quickButtons = new Map<number, QuickButton & { userId: number }>()
@@ -206,6 +211,7 @@ export class State {
       this.sessions.delete(key)
       return undefined
     }
+    if (this.disabledAccounts.has(session.userId)) return undefined
     return this.users.get(session.userId)
   }
 

@@ -45,7 +45,7 @@ export const accountSettingsRoutes: FastifyPluginAsync<{ state: State }> = async
     const kind = imageKindOf(bytes)
     if (!kind || kind.ext === 'webp') return fail(reply, 400, '只支持 JPG、PNG 或 GIF 图片')
     const path = `${UPLOAD_PREFIX}${randomBytes(12).toString('hex')}.${kind.ext}`
-    state.uploads.set(path, { userId: req.user.id, type: kind.type, bytes, originalName: 'avatar' })
+    state.uploads.set(path, { userId: req.user.id, type: kind.type, bytes, originalName: 'avatar', uploadedAt: state.nowIso() })
     req.user.avatar = path
     return ok({ avatar: path })
   })

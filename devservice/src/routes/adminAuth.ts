@@ -5,6 +5,7 @@ import { ADMIN_ROLES } from '../adminLevels'
 import { CAPTCHA_TEXTS, checkCaptcha } from '../captchas'
 import { fail, ok } from '../envelope'
 import { verifyPassword } from '../secrets'
+import { DISABLED_TEXT } from './auth'
 import type { State } from '../state'
 
 interface AdminLoginBody { username?: string; password?: string; captchaId?: string; captchaAnswer?: string }
@@ -26,6 +27,7 @@ export const adminAuthRoutes: FastifyPluginAsync<{ state: State }> = async (app,
       // One answer for an unknown address, a wrong password and a plain user, so the form tells nothing apart.
       if (!user || !(await verifyPassword(password, user.passwordHash))) return fail(reply, 401, WRONG)
       if (!ADMIN_ROLES.has(user.role)) return fail(reply, 403, '该账号没有后台权限')
+      if (state.disabledAccounts.has(user.id)) return fail(reply, 403, DISABLED_TEXT)
       recordAudit(state, { userId: user.id, eventType: 'login', resource: 'login' })
       return ok({
         token: createAdminSession(state, user.id),

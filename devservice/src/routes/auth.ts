@@ -9,6 +9,7 @@ import { sixDigitCode, verifyPassword } from '../secrets'
 import type { State } from '../state'
 
 const CODE_TTL_MS = 5 * 60_000
+export const DISABLED_TEXT = '该账户已被禁用，请联系管理员'
 
 interface LoginBody { email?: string; password?: string; captchaId?: string; captchaAnswer?: string }
 interface CodeBody { email?: string; code?: string }
@@ -28,6 +29,7 @@ export const authRoutes: FastifyPluginAsync<{ state: State }> = async (app, { st
       if (!user) return fail(reply, 404, '用户不存在，请先注册账户')
       if (!(await verifyPassword(password, user.passwordHash))) return fail(reply, 401, '邮箱或密码错误，请检查后重试')
       if (!user.emailVerified) return fail(reply, 403, '请先验证您的邮箱地址后再登录')
+      if (state.disabledAccounts.has(user.id)) return fail(reply, 403, DISABLED_TEXT)
       return ok({ user: publicUser(user), token: state.createSession(user.id) })
     })
 
@@ -56,6 +58,7 @@ export const authRoutes: FastifyPluginAsync<{ state: State }> = async (app, { st
       const refused = takeLoginCode(state, email, code)
       if (refused) return fail(reply, 400, refused)
       let user = state.userByEmail(email)
+      if (user && state.disabledAccounts.has(user.id)) return fail(reply, 403, DISABLED_TEXT)
       const isNewUser = !user
       user ??= createUser(state, { email, nickname: email.split('@')[0]!, passwordHash: null, emailVerified: true })
       user.emailVerified = true

@@ -29,7 +29,7 @@ export const uploadRoutes: FastifyPluginAsync<{ state: State }> = async (app, { 
         if (!kind) return reply.send(fail(reply, 400, '只支持 PNG、JPEG、GIF 或 WebP 图片')), null
         const imagePath = `${UPLOAD_PREFIX}${randomBytes(12).toString('hex')}.${kind.ext}`
         const originalName = (part.filename || 'image').slice(0, NAME_MAX)
-        state.uploads.set(imagePath, { userId: req.user.id, type: kind.type, bytes, originalName })
+        state.uploads.set(imagePath, { userId: req.user.id, type: kind.type, bytes, originalName, uploadedAt: state.nowIso() })
         taken.push({ imagePath, originalName, size: bytes.length })
         if (!many) break
       }
