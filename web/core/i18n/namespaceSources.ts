@@ -49,8 +49,8 @@ const rows: Record<string, Row> = {
   taskDetailPanel: [O, O, O, O],
   assistant: [O, A, O, A],
   growth: [O, A, O, A],
-  wechatBind: [O, A, A, A],
-  onboarding: [O, A, A, A],
+  wechatBind: [O, A, O, A],
+  onboarding: [O, A, O, A],
 }
 
 export const NAMESPACES = Object.keys(rows)

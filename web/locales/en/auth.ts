@@ -3,7 +3,7 @@ export default {
     close: 'Close',
   },
   topbar: {
-    brandSmall: 'Xijian',
+    brandSmall: 'Velquora',
     download: 'Download',
     home: 'Home',
     language: 'Language',
