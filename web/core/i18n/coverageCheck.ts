@@ -14,38 +14,45 @@ export const TRANSLATION_COVERAGE: Coverage = { fallback: FALLBACK_PATHS, enOnly
 const pathsOf = (tree: MessageTree | string | undefined) =>
   new Set(typeof tree === 'object' ? leaves(tree).map(([path]) => path) : [])
 
-const gapOf = (problem: string) => problem.slice(problem.indexOf('.') + 1, problem.lastIndexOf(':'))
+interface Gap {
+  path: string
+  problem: string
+}
 
-/** One locale's namespace against zh: missing texts, texts zh lacks, and fallback texts that are present. */
+/** One locale's namespace against zh: fallback texts that are present, and gaps (texts missing or not in zh). */
 function namespaceProblems(code: Exclude<LocaleCode, 'zh'>, namespace: string, zh: MessageTree, own: MessageTree, coverage: Coverage) {
   const source = pathsOf(zh[namespace])
   const present = pathsOf(own[namespace])
   const fallback = coverage.fallback[code][namespace]
   const enOnly = code === 'en' ? coverage.enOnly[namespace] : undefined
-  const misplaced: string[] = []
-  const gaps: string[] = []
+  const misplaced = (path: string) => `${code} ${namespace}.${path}: falls back to zh, so it must be absent`
+  const problems: string[] = []
+  const gaps: Gap[] = []
   for (const path of source) {
     if (isListedPath(fallback, path)) {
-      if (present.has(path)) misplaced.push(`${code} ${namespace}.${path}: falls back to zh, so it must be absent`)
-    } else if (!present.has(path)) gaps.push(`${code} ${namespace}.${path}: missing`)
+      if (present.has(path)) problems.push(misplaced(path))
+    } else if (!present.has(path)) gaps.push({ path, problem: `${code} ${namespace}.${path}: missing` })
   }
   for (const path of present) {
     if (source.has(path) || isListedPath(enOnly, path)) continue
-    if (isListedPath(fallback, path)) misplaced.push(`${code} ${namespace}.${path}: falls back to zh, so it must be absent`)
-    else gaps.push(`${code} ${namespace}.${path}: not in zh`)
+    if (isListedPath(fallback, path)) problems.push(misplaced(path))
+    else gaps.push({ path, problem: `${code} ${namespace}.${path}: not in zh` })
   }
-  return { misplaced, gaps }
+  // A namespace missing as a whole is one fault, not one per text.
+  if (!(namespace in own) && gaps.length > 0) return { problems, gaps: [{ path: '', problem: `${code} ${namespace}: missing` }] }
+  return { problems, gaps }
 }
 
 /** The gaps a translation still being written may have, and its entry if that is no longer needed. */
-function awaitedGaps(code: LocaleCode, namespace: string, own: MessageTree, gaps: string[], awaited: readonly string[] | undefined) {
-  if (!awaited) return gaps
-  if (awaited.length === 0) {
-    return namespace in own ? [`${code} ${namespace}: has landed; take it off the translations awaited`] : []
-  }
-  const open = gaps.filter((gap) => !isListedPath(awaited, gapOf(gap)))
-  const stale = awaited.filter((path) => !gaps.some((gap) => isListedPath([path], gapOf(gap))))
-  return [...open, ...stale.map((path) => `${code} ${namespace}.${path}: complete; take it off the translations awaited`)]
+function unawaitedGaps(code: LocaleCode, namespace: string, own: MessageTree, gaps: Gap[], awaited: readonly string[] | undefined): string[] {
+  if (!awaited) return gaps.map((gap) => gap.problem)
+  if (awaited.length === 0) return namespace in own ? [`${code} ${namespace}: has landed; take it off the translations awaited`] : []
+  return [
+    ...gaps.filter((gap) => !isListedPath(awaited, gap.path)).map((gap) => gap.problem),
+    ...awaited
+      .filter((path) => !gaps.some((gap) => isListedPath([path], gap.path)))
+      .map((path) => `${code} ${namespace}.${path}: complete; take it off the translations awaited`),
+  ]
 }
 
 /**
@@ -66,16 +73,13 @@ export function checkCoverage(catalogues: Partial<Record<LocaleCode, MessageTree
       const source = namespaceSource(namespace, code)
       if (!source) {
         problems.push(`${code} ${namespace}: not a known namespace`)
-        continue
-      }
-      if (source === 'absent') {
+      } else if (source === 'absent') {
         if (namespace in own) problems.push(`${code} ${namespace}: must be absent, so that it falls back to zh`)
         if (namespace in awaiting) problems.push(`${code} ${namespace}: awaited, but ${code} has no such namespace`)
-        continue
+      } else {
+        const found = namespaceProblems(code, namespace, zh, own, coverage)
+        problems.push(...found.problems, ...unawaitedGaps(code, namespace, own, found.gaps, awaiting[namespace]))
       }
-      const { misplaced, gaps } = namespaceProblems(code, namespace, zh, own, coverage)
-      const missingWhole = !(namespace in own) && namespace in zh && gaps.length > 0
-      problems.push(...misplaced, ...awaitedGaps(code, namespace, own, missingWhole ? [`${code} ${namespace}: missing`] : gaps, awaiting[namespace]))
     }
   }
   return problems

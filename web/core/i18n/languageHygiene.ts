@@ -10,7 +10,7 @@ const MASCOT = 'Nimbo'
 const LANGUAGE_NAMES = [...LOCALES.map(({ name }) => name), '中文']
 
 /** Texts that quote Chinese input on purpose (key paths), where Chinese characters belong. */
-export const CHINESE_INPUT_EXAMPLES: readonly string[] = []
+const CHINESE_INPUT_EXAMPLES: readonly string[] = []
 
 // Simplified-to-Taiwan by characters; the brand is written 溪笺, not converted to 箋.
 const toTaiwan = OpenCC.Converter({ from: 'cn', to: 'tw' })
