@@ -14,7 +14,8 @@ const lagging: PathsByNamespace = {
   timeRecord: ['canvas'],
   app: ['nav.achievement'],
   timeline: ['reference.view', 'reference.trail', 'reference.list', 'reference.gap', 'reference.fill', 'reference.fillHint'],
-  diary: ['loading', 'weekly', 'review'],
+  // The reading texts of the archive's reader: month groups, expanding, chapter figures, paging, reading time.
+  diary: ['loading', 'weekly', 'review.reading'],
   analytics: [
     'loading',
     'export.kinds',
@@ -38,7 +39,11 @@ const laggingTraditional: PathsByNamespace = {
   timeRecord: [...lagging.timeRecord!, 'save', 'edit'],
   timeline: [...lagging.timeline!, 'aiComparison.failed', 'aiComparison.networkFailed'],
   // The history list itself; only the texts of future and recurring plans are translated.
-  todoHistoryPage: ['back', 'title', 'subtitle', 'search', 'loading', 'empty', 'moreHistory'],
+  todoHistoryPage: [
+    'back', 'title', 'subtitle', 'search', 'loading', 'empty', 'moreHistory', 'scopeLabel', 'historyTab', 'filters',
+    'summary', 'loadFail', 'dayTasks', 'relative', 'row', 'completed', 'completeFailed', 'deleted', 'deleteFailed',
+    'backdateDialog', 'deleteDialog',
+  ],
 }
 
 /** Paths that fall back to zh in each locale; English has every text a view reads. */
