@@ -55,9 +55,16 @@ export const FALLBACK_PATHS: Readonly<Record<Exclude<LocaleCode, 'zh'>, PathsByN
   ko: lagging,
 }
 
-/** Paths only English has: the landing page's English demonstration content, read directly, not translated. */
+/**
+ * Paths only English has: the landing page's English demonstration content, which it reads directly for every
+ * locale but Chinese. Besides the demonstration's eight English fields, its demo set reads the kinds, the tries,
+ * the imprint's texts, the notes and the sources from here too; the Chinese set keeps them inline.
+ */
 export const EN_ONLY_PATHS: PathsByNamespace = {
-  landing1013: ['demo.script', 'demo.weekdays', 'demo.reviews', 'demo.year', 'demo.letter', 'demo.keywords', 'demo.answers', 'demo.wechat'],
+  landing1013: [
+    'demo.script', 'demo.weekdays', 'demo.reviews', 'demo.year', 'demo.letter', 'demo.keywords', 'demo.answers', 'demo.wechat',
+    'demo.kinds', 'demo.tries', 'demo.imprintSeed', 'demo.imprintChips', 'demo.imprintFallback', 'demo.notes', 'demo.sources',
+  ],
 }
 
 // Japanese, Spanish and Korean have exactly the same keys, so they wait for the same namespaces.
