@@ -65,6 +65,7 @@ for (const { code, name } of LOCALES.filter(({ code }) => code !== 'zh')) {
       await page.setViewportSize({ width, height: 800 })
       await expect.poll(async () => (await frameControls(page)).overflowing, `frame at ${width} px`).toEqual([])
       expect((await frameControls(page)).shown, `frame controls shown at ${width} px`).toBeGreaterThan(4)
+      if (width < 1280) await page.screenshot({ path: test.info().outputPath(`${code}-frame-${width}.png`) })
     }
     await page.setViewportSize({ width: 1280, height: 800 })
 
