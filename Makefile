@@ -56,7 +56,7 @@ devservice: npm-deps
 	npm run --silent devservice
 
 run: deps shell
-	@./devservice/with-devservice.sh $(BUILD_DIR)/shell/velquora
+	@VELQUORA_PRODUCT_ORIGIN=$(PRODUCT_ORIGIN) ./devservice/with-devservice.sh $(BUILD_DIR)/shell/velquora
 
 test: deps shell
 	$(MAKE) --no-print-directory lint test-cpp fuzz-smoke test-unit test-e2e

@@ -1,38 +1,6 @@
 import { expect, test, type Page } from '@playwright/test'
-import { SERVICE, injectFault, solveCaptcha } from './support/devService'
-
-const ACCOUNTS = {
-  admin: { email: 'admin@velquora.test', password: 'velquora-admin' },
-  readonly: { email: 'readonly@velquora.test', password: 'velquora-readonly' },
-  super: { email: 'super@velquora.test', password: 'velquora-super' },
-  owner: { email: 'owner@velquora.test', password: 'velquora-owner' },
-} as const
-type Account = keyof typeof ACCOUNTS
-
-const captchaImage = (page: Page) => page.getByRole('img', { name: '验证码图片' })
-const toast = (page: Page, text: string) => page.locator('#notification-container').getByText(text)
-
-async function captchaAnswer(page: Page): Promise<string> {
-  await expect(captchaImage(page)).toHaveAttribute('src', /^data:image\/svg\+xml/)
-  const src = (await captchaImage(page).getAttribute('src'))!
-  return solveCaptcha(decodeURIComponent(src.slice(src.indexOf(',') + 1)))
-}
-
-async function fillSignIn(page: Page, email: string, password: string): Promise<void> {
-  await page.goto('/admin/login')
-  await page.getByPlaceholder('请输入管理员邮箱').fill(email)
-  await page.getByLabel('密码').fill(password)
-  await page.getByPlaceholder('请输入计算结果').fill(await captchaAnswer(page))
-}
-
-async function signIn(page: Page, who: Account): Promise<void> {
-  await fillSignIn(page, ACCOUNTS[who].email, ACCOUNTS[who].password)
-  await page.getByRole('button', { name: '登录', exact: true }).click()
-  await expect(page).toHaveURL(/\/admin\/dashboard$/)
-  await expect(page.getByRole('navigation', { name: '后台导航' })).toBeVisible()
-}
-
-const sidebar = (page: Page) => page.getByRole('navigation', { name: '后台导航' })
+import { ADMIN_ACCOUNTS as ACCOUNTS, captchaImage, fillAdminSignIn as fillSignIn, sidebar, signInAdmin as signIn, toast } from './support/adminConsole'
+import { SERVICE, injectFault } from './support/devService'
 
 async function groupKeys(page: Page): Promise<string[]> {
   return sidebar(page).locator('[data-group]').evaluateAll(els => els.map(e => e.getAttribute('data-group')!))

@@ -173,3 +173,10 @@ test('a page left open past midnight saves on the new day', async ({ page, reque
   expect(await storedContents(request, token, '2026-03-11')).toEqual(['看书'])
   expect(await storedContents(request, token, '2026-03-10')).toEqual([])
 })
+
+test("the home page reads the selected day's review", async ({ page, request }) => {
+  const token = (await freshAccountSession(request, 'capture')).token
+  const review = page.waitForResponse((r) => r.url().endsWith(`/api/daily-reviews/${DAY}`))
+  await openHome(page, token)
+  expect([200, 404]).toContain((await review).status())
+})

@@ -88,3 +88,22 @@ test('a drag that starts on a record is refused, and a span over an existing rec
   await expect(page.getByTestId('canvas-help')).toHaveText('这个时段已有记录，请选择其他留白。')
   await expect(page.getByTestId('canvas-entry')).toHaveCount(0)
 })
+
+test.describe('the now line', () => {
+  test.use({ viewport: { width: 1280, height: 800 } })
+
+  test('is brought to the middle of the canvas once the day has loaded', async ({ page, request }) => {
+    const token = (await freshAccountSession(request, 'canvas-now')).token
+    await page.clock.install({ time: new Date(`${DAY}T12:30:00+08:00`) })
+    for (const [start, end, content] of [['06:00', '07:00', '晨跑'], ['08:00', '11:00', '写作'], ['14:00', '18:00', '开会'], ['19:00', '22:00', '夜读']] as const) {
+      await addRecord(request, token, start, end, content)
+    }
+    await page.goto(`/app?token=${encodeURIComponent(token)}&source=ios`)
+    await expect(page.getByTestId('day-list')).toHaveAttribute('data-state', 'done')
+    const line = page.getByTestId('canvas-now')
+    await expect.poll(() => line.evaluate((el) => {
+      const scroller = el.closest('.home-canvas__scroll')!.getBoundingClientRect()
+      return Math.abs(el.getBoundingClientRect().top - (scroller.top + scroller.height / 2))
+    })).toBeLessThan(20)
+  })
+})

@@ -92,7 +92,7 @@ test('a record the service cannot take is kept, then sent exactly once after the
   const kept = () => page.evaluate(() => JSON.parse(localStorage.getItem('bv_focus_pending') ?? '[]').map((e: { content: string }) => e.content))
   expect(await kept()).toEqual(['待办：整理笔记'])
   expect(await focusRecords(request, session.token)).toEqual([])
-  await clearFaults(request)
+  await clearFaults(request, session.token)
   await page.reload()
   await expect(page.getByText('已补传 1 条暂存的专注记录')).toBeVisible()
   await expect.poll(kept).toEqual([])

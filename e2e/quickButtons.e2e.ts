@@ -111,3 +111,14 @@ test('a reorder sends one PUT per button in turn; a failure says so and reloads 
   await expect(page.getByTestId('quick-buttons-note')).toHaveText('排序保存失败')
   await expect(names).toHaveText(['丙', '甲', '乙'])
 })
+
+test('a user who hid the quick buttons opens the home page without them', async ({ page, request }) => {
+  const token = (await freshAccountSession(request, 'qb-hidden')).token
+  await makeButton(request, token, { name: '午休', startTime: '12:30', endTime: '13:00' })
+  await page.addInitScript(() => localStorage.setItem('hideQuickButtons', 'true'))
+  const listed = page.waitForResponse((r) => new URL(r.url()).pathname === '/api/quick-buttons' && r.request().method() === 'GET')
+  await page.goto(`/app?date=${DAY}&token=${encodeURIComponent(token)}&source=ios`)
+  await listed
+  await expect(page.getByTestId('memo-input')).toBeVisible()
+  await expect(page.getByTestId('quick-buttons')).toHaveCount(0)
+})

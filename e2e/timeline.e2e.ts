@@ -35,7 +35,10 @@ function updates(page: Page): Array<Record<string, unknown>> {
   return seen
 }
 
-test.afterEach(async ({ request }) => clearFaults(request))
+// Every fault here is used up by its request; one left by a failed test would hit another test's request.
+test.afterEach(async ({ request }, testInfo) => {
+  if (testInfo.status !== testInfo.expectedStatus) await clearFaults(request)
+})
 
 test('/timeline lands on /app in the list view', async ({ page, request }) => {
   const { token } = await freshAccountSession(request, 'timeline')

@@ -35,6 +35,7 @@ export const ADMIN_LEVELS: readonly LevelRule[] = [
   { pattern: '/admin/business-report/*', level: 'owner' },
   { pattern: '/admin/monthly-report/*', level: 'owner' },
   { pattern: '/admin/ai/*', level: 'owner' },
+  { pattern: '/admin/business-analysis', level: 'owner' },
   { pattern: '/admin/community/*', level: 'owner' },
   // Super admins: outreach, announcement writes, account changes.
   { pattern: '/admin/email-blast/*', level: 'super' },

@@ -50,7 +50,7 @@ export function agentAccess(state: State, req: FastifyRequest, token: string): A
   else window.count++
 
   state.personalTokens.get(user.id)!.lastUsedAt = new Date(now).toISOString()
-  state.agentLog.push({ userId: user.id, path: req.url.split('?')[0]!, at: new Date(now).toISOString() })
+  state.agentLog.push({ userId: user.id, method: req.method, path: req.url.split('?')[0]!, at: new Date(now).toISOString() })
   if (state.agentLog.length > LOG_LIMIT) state.agentLog.splice(0, state.agentLog.length - LOG_LIMIT)
   return { user }
 }

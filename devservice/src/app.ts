@@ -55,6 +55,15 @@ import { personalTokensRoutes } from './routes/personalTokens'
 import { serviceAccountDevRoutes, serviceAccountRoutes } from './routes/serviceAccount'
 import { summaryPrefsPreviewRoutes } from './routes/summaryPrefsPreview'
 import { weeklyJournalsRoutes } from './routes/weeklyJournals'
+import { adminFeedbackRoutes } from './routes/adminFeedback'
+import { adminNotificationsRoutes } from './routes/adminNotifications'
+import { adminEmailBlastDevRoutes, adminEmailBlastRoutes } from './routes/adminEmailBlast'
+import { adminCommunityRoutes } from './routes/adminCommunity'
+import { adminTokenUsageRoutes } from './routes/adminTokenUsage'
+import { adminAchievementsRoutes } from './routes/adminAchievements'
+import { adminReviewsRoutes, reviewShareRoutes } from './routes/adminReviews'
+import { adminAiMonitorRoutes, aiAnalysisDevRoutes } from './routes/adminAiMonitor'
+import { adminBusinessReportsRoutes } from './routes/adminBusinessReports'
 import type { State } from './state'
 
 export interface AppOptions {
@@ -112,6 +121,16 @@ const API_GROUPS = [
   locationMapRoutes,
   quickButtonsRoutes,
   locationRoutes,
+  adminFeedbackRoutes,
+  adminNotificationsRoutes,
+  adminEmailBlastRoutes,
+  adminCommunityRoutes,
+  adminTokenUsageRoutes,
+  adminAchievementsRoutes,
+  adminReviewsRoutes,
+  reviewShareRoutes,
+  adminAiMonitorRoutes,
+  adminBusinessReportsRoutes,
 ]
 
 export function buildApp(state: State, options: AppOptions = {}): FastifyInstance {
@@ -140,7 +159,9 @@ export function buildApp(state: State, options: AppOptions = {}): FastifyInstanc
     app.register(devBulkRecordsRoutes, { state })
     app.register(feedbackAttachmentsDevRoutes, { state })
     app.register(wechatDevPage, { state })
+    for (const controls of [serviceAccountDevRoutes, feedbackDevRoutes, communityDevRoutes, adminEmailBlastDevRoutes]) app.register(controls, { state })
     for (const controls of [serviceAccountDevRoutes, feedbackDevRoutes, communityDevRoutes]) app.register(controls, { state })
+    app.register(aiAnalysisDevRoutes, { state })
   }
   return app
 }

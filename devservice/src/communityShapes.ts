@@ -1,7 +1,11 @@
 import type { StoredComment, StoredPost } from './communityModel'
 import type { State } from './state'
 
+/** The author of suggestions the operators rewrite from private feedback. */
+export const OFFICIAL_AUTHOR_ID = 0
+
 function author(state: State, userId: number) {
+  if (userId === OFFICIAL_AUTHOR_ID) return { authorName: '官方整理', authorAvatar: 'default' }
   const user = state.users.get(userId)
   return { authorName: user?.nickname || '用户', authorAvatar: user?.avatar ?? 'default' }
 }

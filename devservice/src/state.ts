@@ -10,6 +10,9 @@ import { ADMIN_OWNER_EMAIL, type AdminAuditEntry } from './admin/adminAccounts'
 import type { StoredBlock, StoredTodo } from './todos/todoRecord'
 import type { StoredWeeklyJournal } from './journal/weeklyJournal'
 import type { QuickButton } from './quickButtons/quickButtonInput'
+import type { EmailJob, EmailOutcome } from './admin/emailJobs'
+import type { BusinessReview } from './admin/businessReview'
+import type { StoredShare } from './admin/reviewShares'
 
 export type { Role, User, HierarchicalTag, TimeRecord, Announcement, MailKind, Mail, LoggedRequest, Fault, ActivityEntry, ProductEvent, DailyReview, DayTheme, ReviewTemplate, StoredUpload } from './model'
 
@@ -75,7 +78,7 @@ export class State {
   feedbackAttachmentFaults = new Set<'svg' | 'redirect'>()
   /** Personal-token use: the rate window per token digest, and a log of paths and times (never contents). */
   agentWindows = new Map<string, { start: number; count: number }>()
-  agentLog: Array<{ userId: number; path: string; at: string }> = []
+  agentLog: Array<{ userId: number; method?: string; path: string; at: string }> = []
   /** WeChat identities (by union id) bound to an account. */
   wechatIdentities = new Map<string, number>()
   /** Started WeChat authorisations, by their `state` value: the app origin to return to. */
@@ -129,6 +132,28 @@ export class State {
   /** Console sign-ins and requests, for the owner's audit of admins. */
   adminAudit: AdminAuditEntry[] = []
 
+  // Console outreach: feedback read marks, the announcement block, e-mail jobs, weekly settlements.
+  /** Feedback ids an admin has opened. */
+  feedbackReadByAdmin = new Set<number>()
+  /** Switches the console keeps on the service. */
+  consoleSwitches = new Map<'announcementsBlocked', boolean>()
+  /** The last sign-in of each account, by user id. */
+  lastSignInAt = new Map<number, string>()
+  emailJobs = new Map<string, EmailJob>()
+  /** Test outcomes per recipient address, set through /__dev/email-blast/outcomes. */
+  emailOutcomes = new Map<string, EmailOutcome>()
+  /** Weekly activity points settled, by `${userId}:${weekStart}`. */
+  growthSettlements = new Map<string, number>()
+  // Owner reviews, reports and AI monitoring
+  /** Stored reviews, by `${snapshotDate}:${days}`. */
+  storedReviews = new Map<string, BusinessReview>()
+  /** Read-only review links, by id; tokens only as digests. */
+  reviewShares = new Map<number, StoredShare>()
+  /** The last AI analyses, reused for 5 minutes: `business` or `monthly:YYYY-MM`. */
+  aiAnalyses = new Map<string, { at: number; data: Record<string, unknown> }>()
+  /** Test switches of the analyses, set through /__dev/. */
+  analysisFixtures = new Set<'markup-report'>()
+
   /** The home page's quick buttons, by id. */
   quickButtons = new Map<number, QuickButton & { userId: number }>()
   private ids: Record<IdKind, number> = { user: 1, record: 1, mail: 1, fault: 1, todo: 1, block: 1, template: 1, report: 1, quickButton: 1 }
@@ -169,6 +194,7 @@ export class State {
   createSession(userId: number): string {
     const token = newToken()
     this.sessions.set(digest(token), { userId, expiresAt: this.now() + SESSION_MS })
+    this.lastSignInAt.set(userId, this.nowIso())
     return token
   }
 

@@ -88,6 +88,8 @@ export async function injectFault(request: APIRequestContext, fault: Fault): Pro
   expect(answer.ok()).toBe(true)
 }
 
-export async function clearFaults(request: APIRequestContext): Promise<void> {
-  await request.delete(`${SERVICE}/__dev/faults`)
+/** With a token, only that account's faults go, so tests running at the same time keep theirs. */
+export async function clearFaults(request: APIRequestContext, token?: string): Promise<void> {
+  const scope = token === undefined ? '' : `?token=${encodeURIComponent(token)}`
+  await request.delete(`${SERVICE}/__dev/faults${scope}`)
 }

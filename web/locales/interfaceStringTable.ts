@@ -99,9 +99,9 @@ export const interfaceStringTable: Record<string, InterfaceStrings> = {
     '이메일로 인증 메일을 보내 드려요.',
   ],
   // The home page's panel of today's todos.
-  homeTodayTodos: ['今日待办', "Today's todos", '今日待辦', 'Pendientes de hoy', '今日のToDo', '오늘의 할 일'],
-  homeTodayTodosLoading: ['正在加载今日待办…', "Loading today's todos…", '正在載入今日待辦…', 'Cargando los pendientes de hoy…', '今日のToDoを読み込み中…', '오늘의 할 일을 불러오는 중…'],
-  homeTodayTodosEmpty: ['今天还没有待办', 'No todos for today', '今天還沒有待辦', 'Hoy no tienes pendientes', '今日のToDoはありません', '오늘은 할 일이 없어요'],
-  homeTodayTodosFailed: ['今日待办加载失败', "Couldn't load today's todos", '今日待辦載入失敗', 'No se pudieron cargar los pendientes de hoy', '今日のToDoを読み込めませんでした', '오늘의 할 일을 불러오지 못했어요'],
+  homeTodayTodos: ['今日待办', "Today's to-dos", '今日待辦', 'Tareas de hoy', '今日のToDo', '오늘의 할 일'],
+  homeTodayTodosLoading: ['正在加载今日待办…', "Loading today's to-dos…", '正在載入今日待辦…', 'Cargando las tareas de hoy…', '今日のToDoを読み込み中…', '오늘의 할 일을 불러오는 중…'],
+  homeTodayTodosEmpty: ['今天还没有待办', 'No to-dos for today', '今天還沒有待辦', 'Hoy no tienes tareas', '今日のToDoはありません', '오늘은 할 일이 없어요'],
+  homeTodayTodosFailed: ['今日待办加载失败', "Couldn't load today's to-dos", '今日待辦載入失敗', 'No se pudieron cargar las tareas de hoy', '今日のToDoを読み込めませんでした', '오늘의 할 일을 불러오지 못했어요'],
   homeTodayTodosRetry: ['重试', 'Retry', '重試', 'Reintentar', '再試行', '다시 시도'],
 }

@@ -1,36 +1,8 @@
-// Feedback counts, sign-up pace and AI failures for the console's attention list and badges,
-// read off the sample population.
+// Sign-up pace and AI failures for the console's attention list, read off the sample population;
+// the feedback counts come from the real feedback.
 import { addDays } from '../zoneTime'
 import { type SamplePopulation, sumDays } from './samplePopulation'
 import { periodSpan } from './homeFigures'
-
-type FeedbackStatus = 'pending' | 'processing' | 'resolved' | 'closed'
-const STATUS_CYCLE: FeedbackStatus[] = ['pending', 'processing', 'resolved', 'resolved', 'closed', 'resolved', 'processing']
-
-/** Every ninth sample user left one piece of feedback, a few days after joining. */
-export function sampleFeedback(pop: SamplePopulation, now: number) {
-  return pop.users.filter(u => u.id % 9 === 0).map((u, i) => {
-    const day = Math.max(0, u.joinedDay - 3 - (i % 5))
-    const status = STATUS_CYCLE[i % STATUS_CYCLE.length]!
-    return { userId: u.id, status, day, createdAt: new Date(now - day * 86_400_000).toISOString(), read: status !== 'pending' || i % 2 === 1, replied: status !== 'pending' }
-  })
-}
-
-export function feedbackStats(pop: SamplePopulation, now: number) {
-  const items = sampleFeedback(pop, now)
-  const count = (s: FeedbackStatus) => items.filter(f => f.status === s).length
-  return {
-    total: items.length,
-    pending: count('pending'),
-    processing: count('processing'),
-    resolved: count('resolved'),
-    closed: count('closed'),
-    recentWeek: items.filter(f => f.day <= 6).length,
-    replied: items.filter(f => f.replied).length,
-    unreplied: items.filter(f => !f.replied).length,
-    unread: items.filter(f => !f.read).length,
-  }
-}
 
 const AI_FEATURES: [string, number, number][] = [
   // type, share of calls, failures per hundred calls
@@ -68,12 +40,9 @@ export function signupPace(pop: SamplePopulation) {
   return { thisMonth, lastMonthSameDay }
 }
 
-export function attention(pop: SamplePopulation, now: number, owner: boolean) {
-  const open = sampleFeedback(pop, now).filter(f => f.status === 'pending' || f.status === 'processing')
-  const stats = feedbackStats(pop, now)
-  const oldest = open.reduce<string | null>((min, f) => (min === null || f.createdAt < min ? f.createdAt : min), null)
+export function attention(pop: SamplePopulation, feedback: { pending: number; processing: number; oldestOpen: string | null }, owner: boolean) {
   return {
-    feedback: { pending: stats.pending, processing: stats.processing, oldestOpen: oldest },
+    feedback,
     signups: signupPace(pop),
     ...(owner ? { ai: aiDay(pop) } : {}),
   }

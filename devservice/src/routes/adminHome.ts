@@ -1,5 +1,6 @@
 import type { FastifyPluginAsync } from 'fastify'
-import { attention, feedbackStats } from '../admin/attentionFigures'
+import { attention } from '../admin/attentionFigures'
+import { openFeedback } from '../admin/feedbackFigures'
 import { type OverviewPeriod, keyMetrics, platformDistribution, todayOverview, totals, userGrowthStats, userGrowthTrend } from '../admin/homeFigures'
 import { samplePopulation } from '../admin/samplePopulation'
 import { isOwner } from '../adminLevels'
@@ -16,8 +17,7 @@ export const adminHomeRoutes: FastifyPluginAsync<{ state: State }> = async (app,
   app.get('/admin/stats', async () => ok(totals(pop())))
   app.get('/admin/key-metrics', async () => ok(keyMetrics(pop())))
   app.get('/admin/user-growth-stats', async () => ok(userGrowthStats(pop())))
-  app.get('/admin/feedback/stats', async () => ok({ stats: feedbackStats(pop(), state.now()) }))
-  app.get('/admin/attention', async req => ok(attention(pop(), state.now(), isOwner(req.admin, state.adminOwnerEmail))))
+  app.get('/admin/attention', async req => ok(attention(pop(), openFeedback(state), isOwner(req.admin, state.adminOwnerEmail))))
 
   app.get<{ Querystring: { days?: string } }>('/admin/activity/user-growth-trend', async (req, reply) => {
     const days = Number(req.query.days ?? 30)

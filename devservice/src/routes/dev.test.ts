@@ -90,6 +90,15 @@ describe('injected faults', () => {
     expect((await t.call('POST', '/api/records/batch', { token: t.demoToken, body })).status).toBe(409)
   })
 
+  it("deletes only one account's faults when asked with its token", async () => {
+    const t = makeApp()
+    await t.call('POST', '/__dev/faults', { body: { path: '/records', status: 503, token: t.demoToken } })
+    await t.call('POST', '/__dev/faults', { body: { path: '/records', status: 418, token: 'someone-else' } })
+    await t.call('DELETE', `/__dev/faults?token=${encodeURIComponent(t.demoToken)}`)
+    expect((await t.call('GET', '/api/records', { token: t.demoToken })).status).toBe(200)
+    expect((await t.call('GET', '/api/records', { token: 'someone-else' })).status).toBe(418)
+  })
+
   it('keeps a fault without a count until the faults are deleted', async () => {
     const t = makeApp()
     await t.call('POST', '/__dev/faults', { body: { method: 'POST', path: '/records/batch', status: 500 } })

@@ -69,8 +69,14 @@ export const devRoutes: FastifyPluginAsync<{ state: State }> = async (app, { sta
     return ok({ cleared: true })
   })
 
-  app.delete('/__dev/faults', async () => {
-    state.faults.length = 0
+  // With `token`, only the faults scoped to that account go: tests running beside it keep theirs.
+  app.delete<{ Querystring: { token?: string } }>('/__dev/faults', async (req) => {
+    const token = req.query.token
+    if (token === undefined) state.faults.length = 0
+    else {
+      const kept = state.faults.filter((f) => f.tokenDigest !== digest(token))
+      state.faults.splice(0, state.faults.length, ...kept)
+    }
     return ok({ cleared: true })
   })
 }

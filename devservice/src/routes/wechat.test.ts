@@ -3,8 +3,8 @@ import { HOST, type TestApp, makeApp } from '../testApp'
 
 const ORIGIN = 'http://localhost:4173'
 
-async function start(t: TestApp): Promise<string> {
-  const res = await t.call('GET', '/api/auth/wechat/login-url', { headers: { origin: ORIGIN } })
+async function start(t: TestApp, origin = ORIGIN): Promise<string> {
+  const res = await t.call('GET', '/api/auth/wechat/login-url', { headers: { origin } })
   expect(res.status).toBe(200)
   return new URL(res.body.data.authUrl).searchParams.get('state')!
 }
@@ -43,6 +43,13 @@ describe('wechat sign-in', () => {
     expect(Object.fromEntries(back.searchParams)).toMatchObject(query)
     const token = back.searchParams.get('token')
     if (token) expect((await t.call('GET', '/api/auth/me', { token })).status).toBe(200)
+  })
+
+  it('sends a start from the desktop app back to the web site, where the shell catches it', async () => {
+    const t = makeApp()
+    const back = await authorise(t, await start(t, 'velquora://localhost'), 'unbound')
+    expect(back.origin + back.pathname).toBe('https://www.velquora.com/wechat-bind')
+    expect(back.searchParams.get('temp_token')).toBeTruthy()
   })
 
   it('uses a start once', async () => {

@@ -11,6 +11,15 @@ import type { State, User } from '../state'
 import { WECHAT_PLACEHOLDER_DOMAIN } from '../wechatPlaceholder'
 
 const START_TTL_MS = 10 * 60_000
+const APP_ORIGIN = 'velquora://localhost'
+// The web site the real service returns to; inside the desktop shell the main window catches that
+// return and reopens it under the app, so the app's own origin is never a return address.
+const PRODUCT_WEB_ORIGIN = process.env.VELQUORA_PRODUCT_ORIGIN || 'https://www.velquora.com'
+
+/** Where a flow started from `origin` comes back to. */
+export function returnOrigin(origin: string): string {
+  return origin === APP_ORIGIN ? PRODUCT_WEB_ORIGIN : origin
+}
 const TEMP_TTL_MS = 10 * 60_000
 const INVALID_TEMP = '微信验证已过期，请重新扫码登录'
 const DEMO_UNIONID = 'wx-demo'
@@ -160,9 +169,10 @@ export const wechatDevPage: FastifyPluginAsync<{ state: State }> = async (app, {
     const known: readonly string[] = binding ? WECHAT_BIND_OUTCOMES : WECHAT_OUTCOMES
     if (!known.includes(outcome)) return fail(reply, 400, '未知的授权结果')
     state.wechatStarts.delete(nonce)
+    const origin = returnOrigin(start.origin)
     const address = binding
-      ? bindReturnAddress(state, start.origin, start.bindUserId!, outcome as BindOutcome)
-      : returnAddress(state, start.origin, outcome as Outcome)
+      ? bindReturnAddress(state, origin, start.bindUserId!, outcome as BindOutcome)
+      : returnAddress(state, origin, outcome as Outcome)
     return reply.redirect(address, 302)
   })
 }

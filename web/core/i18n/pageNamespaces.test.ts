@@ -42,7 +42,8 @@ describe('namespaces that load with their pages', () => {
     for (const file of [...sources(join(web, 'features')), ...sources(join(web, 'core')), ...sources(join(web, 'desktop'))]) {
       const text = readFileSync(file, 'utf8')
       for (const [namespace, module] of pageNamespaces) {
-        if (file === module || !new RegExp(`['"\`]${namespace}\\.`).test(text)) continue
+        // A key path opens a string; `="todo.id"` is a template binding, not a key.
+        if (file === module || !new RegExp(`(?<!=)['"\`]${namespace}\\.`).test(text)) continue
         const wanted = relative(dirname(file), module).replace(/\.ts$/, '')
         const path = wanted.startsWith('.') ? wanted : `./${wanted}`
         if (!text.includes(`import '${path}'`)) missing.push(`${relative(web, file)} reads ${namespace} without import '${path}'`)

@@ -8,6 +8,7 @@ import { guardNavigation, type SessionPort } from './navigationGuard'
 import { createNavigationThrottle, type Clock, type NavigationThrottle } from './navigationThrottle'
 import { applyPageMeta } from './pageMeta'
 import { routes } from './routes'
+import { scrollOnNavigation } from './scrollOnNavigation'
 
 export interface AppRouterOptions {
   history?: RouterHistory
@@ -26,7 +27,7 @@ function afterNavigationDefault(path: string): void {
 }
 
 export function createAppRouter(options: AppRouterOptions = {}): Router {
-  const router = createRouter({ history: options.history ?? createWebHistory('/'), routes })
+  const router = createRouter({ history: options.history ?? createWebHistory('/'), routes, scrollBehavior: scrollOnNavigation })
   const throttle = createNavigationThrottle(options.clock)
   throttles.set(router, throttle)
   const deps = {

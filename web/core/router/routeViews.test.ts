@@ -13,10 +13,10 @@ describe('route views', () => {
     expect(() => viewLoader('TimeRecrodView')).toThrow('"TimeRecrodView"')
   })
 
-  it('loads a built view from its file and a listed one as the pending page', async () => {
+  it('loads a built view from its own file, not the pending page', async () => {
     const pending = (await import('./FeaturePendingView.vue')).default
-    const listed = await viewLoader('BusinessReviewShareView')()
-    expect('default' in listed ? listed.default : listed).toBe(pending)
+    const built = await viewLoader('BusinessReviewShareView')()
+    expect('default' in built ? built.default : built).not.toBe(pending)
     expect(viewLoader('LoginView')).not.toBe(viewLoader('BusinessReviewShareView'))
   })
 })

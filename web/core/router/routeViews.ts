@@ -18,9 +18,7 @@ for (const [file, load] of Object.entries(featureViews)) {
  * Views the route table names whose features are not built yet: they show the pending page until
  * their file lands (a file always wins over this list). Any other name without a file is a fault.
  */
-export const VIEWS_NOT_BUILT: ReadonlySet<string> = new Set([
-  'BusinessReviewShareView',
-])
+export const VIEWS_NOT_BUILT: ReadonlySet<string> = new Set<string>()
 
 const pending: ViewLoader = () => import('./FeaturePendingView.vue')
 

@@ -28,4 +28,9 @@ export const adminReportsApi = {
   locationDistribution: (month?: string) =>
     client.get<ApiEnvelope>('/admin/location-distribution', { params: month ? { month } : {} }).then(r => r.data),
   locationBaseMap: () => client.get<Blob>('/admin/location-base-map', { responseType: 'blob', timeout: 12_000 }).then(r => r.data),
+  // Owner reports and their AI analysis; the analysis may take the model up to two minutes.
+  businessReport: () => client.get<ApiEnvelope>('/admin/business-report').then(r => r.data),
+  monthlyReport: (month: string) => client.get<ApiEnvelope>('/admin/business-report/monthly', { params: { month } }).then(r => r.data),
+  monthlyAnalysis: (month: string) =>
+    client.post<ApiEnvelope>('/admin/business-report/monthly-analysis', { month }, { timeout: 120_000 }).then(r => r.data),
 }

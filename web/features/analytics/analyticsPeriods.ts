@@ -2,6 +2,8 @@
 import { addDays } from '@/core/time/calendarMath'
 import { DAY_MS, formatDate, parseDate } from '@/core/time/wallClock'
 import { resolveWallTime, zoneWallMs } from '@/core/time/zoneClock'
+import { catalogueLabels } from '@/core/i18n/catalogueLabels'
+import './analyticsTexts'
 
 export const PERIOD_IDS = [
   'today', 'yesterday', 'week', 'lastWeek', 'month', 'lastMonth',
@@ -9,10 +11,8 @@ export const PERIOD_IDS = [
 ] as const
 export type PeriodId = (typeof PERIOD_IDS)[number]
 
-export const PERIOD_LABELS: Record<PeriodId, string> = {
-  today: '今天', yesterday: '昨天', week: '本周', lastWeek: '上周', month: '本月', lastMonth: '上个月',
-  quarter: '本季度', lastQuarter: '上季度', year: '本年', lastYear: '去年', all: '全部', customRange: '自定义时间段',
-}
+/** Each period's name, in the current locale whenever it is read. */
+export const PERIOD_LABELS = catalogueLabels('analytics.periods', PERIOD_IDS)
 
 export const ALL_START = '2015-01-01'
 

@@ -102,8 +102,8 @@ export function useAnalyticsPeriod(options: PeriodOptions = {}) {
   async function run(id: PeriodId): Promise<void> {
     loading.value = true
     try {
-      await loadFor(id)
-      await fetchTodos()
+      // The todos do not depend on the records: both load at once, so a year's sweep does not wait for them.
+      await Promise.all([loadFor(id), fetchTodos()])
     } catch (e) {
       console.error('Error loading the period records:', loggable(e))
     } finally {

@@ -28,6 +28,25 @@ describe('dailyReviews store', () => {
     expect(seen).toHaveLength(2)
   })
 
+  it("drops the previous account's reviews, including one answered after the switch", async () => {
+    const auth = useAuthStore()
+    auth.token = 'token-7'
+    fakeReviewService({
+      'GET /daily-reviews/2025-03-05': ok(review('2025-03-05')),
+      'GET /daily-reviews/2025-03-06': () => {
+        auth.user = { ...auth.user!, id: 9 }
+        return ok(review('2025-03-06'))
+      },
+    })
+    const store = useDailyReviewsStore()
+    await store.loadReview('2025-03-05')
+    expect(store.hasReview('2025-03-05')).toBe(true)
+    auth.user = { ...auth.user!, id: 8 }
+    expect(store.hasReview('2025-03-05')).toBe(false)
+    await store.loadReview('2025-03-06')
+    expect(store.hasReview('2025-03-06')).toBe(false)
+  })
+
   it('keeps a failure text and yields null when loading fails', async () => {
     fakeReviewService({ 'GET /daily-reviews/2025-03-05': { status: 500, body: 'x' } })
     const store = useDailyReviewsStore()

@@ -3,6 +3,7 @@
 import { defineStore } from 'pinia'
 import { computed, ref } from 'vue'
 import { apiErrorText, httpStatus, loggable } from '@/core/api/apiError'
+import { onAccountChange } from '@/core/stores/accountChange'
 import { useAuthStore } from '@/core/stores/auth'
 import { captureLocationIfEnabled, type LocationSnapshot } from '@/features/capture/location/locationSnapshot'
 import { dailyReviewsApi, type DailyReview, type DailyReviewSummary } from './dailyReviewsApi'
@@ -13,6 +14,12 @@ export const useDailyReviewsStore = defineStore('dailyReviews', () => {
   const saving = ref(false)
   const deleting = ref(false)
   const error = ref<string | null>(null)
+  // Another account's reviews never show: the cache is replaced, and an answer still on its way for
+  // the previous account lands in the map it was asked for, which nothing reads any more.
+  onAccountChange(() => {
+    reviews.value = new Map()
+    error.value = null
+  })
 
   const getReviewByDate = (date: string) => reviews.value.get(date) ?? null
   const hasReview = (date: string) => reviews.value.has(date)
@@ -36,10 +43,11 @@ export const useDailyReviewsStore = defineStore('dailyReviews', () => {
   const loadReview = (date: string): Promise<DailyReview | null> => {
     const cached = reviews.value.get(date)
     if (cached) return Promise.resolve(cached)
+    const held = reviews.value
     return flagged(loading, async () => {
       try {
         const review = await dailyReviewsApi.getReview(date)
-        if (review) reviews.value.set(date, review)
+        if (review) held.set(date, review)
         return review
       } catch (e) {
         if (httpStatus(e) !== 404) fail(e, '加载复盘失败', 'Error loading review:')
@@ -65,12 +73,13 @@ export const useDailyReviewsStore = defineStore('dailyReviews', () => {
 
   const saveReview = (date: string, content: string) =>
     flagged(saving, async () => {
+      const held = reviews.value
       try {
         // A review keeps the place where it was first saved.
-        const location = reviews.value.get(date)?.captureLocation ? null : await snapshot()
+        const location = held.get(date)?.captureLocation ? null : await snapshot()
         const saved = await dailyReviewsApi.saveReview(date, content, location)
         if (!saved) return null
-        reviews.value.set(date, saved)
+        held.set(date, saved)
         return saved
       } catch (e) {
         fail(e, '保存复盘失败', 'Error saving review:')
@@ -91,9 +100,10 @@ export const useDailyReviewsStore = defineStore('dailyReviews', () => {
 
   const loadReviewsInRange = (start: string, end: string) =>
     flagged(loading, async () => {
+      const held = reviews.value
       try {
         const list = await dailyReviewsApi.getReviewsInRange(start, end)
-        for (const review of list) if (review?.date) reviews.value.set(review.date, review)
+        for (const review of list) if (review?.date) held.set(review.date, review)
         return list
       } catch (e) {
         fail(e, '加载复盘列表失败', 'Error loading reviews:')

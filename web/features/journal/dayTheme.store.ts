@@ -3,6 +3,7 @@ import { defineStore } from 'pinia'
 import { computed, ref } from 'vue'
 import { apiErrorText, loggable } from '@/core/api/apiError'
 import { dayThemesApi, type DayTheme } from '@/core/api/services/dayThemesApi'
+import { onAccountChange } from '@/core/stores/accountChange'
 
 type ThemeFields = Partial<Pick<DayTheme, 'theme' | 'is_ai_generated' | 'level'>> | null | undefined
 
@@ -20,6 +21,11 @@ export const useDayThemeStore = defineStore('dayTheme', () => {
   const themes = ref(new Map<string, DayTheme>())
   const loading = ref(false)
   const error = ref<string | null>(null)
+  // As with reviews: a new account gets a new map; a late answer for the old one lands in the old map.
+  onAccountChange(() => {
+    themes.value = new Map()
+    error.value = null
+  })
 
   const getThemeInfoByDate = (date: string) => themes.value.get(date) ?? null
   const getThemeByDate = (date: string) => themes.value.get(date)?.theme || null
@@ -43,22 +49,25 @@ export const useDayThemeStore = defineStore('dayTheme', () => {
 
   const fetchTheme = (date: string) =>
     run('获取日主题失败', async () => {
+      const held = themes.value
       const stored = entry(date, await dayThemesApi.getTheme(date))
-      themes.value.set(date, stored)
+      held.set(date, stored)
       return stored
     })
 
   const fetchThemeRange = (start: string, end: string) =>
     run('获取日主题范围失败', async () => {
+      const held = themes.value
       const map = (await dayThemesApi.getThemeRange(start, end)) as Record<string, ThemeFields>
-      if (map && typeof map === 'object') for (const [date, fields] of Object.entries(map)) themes.value.set(date, entry(date, fields))
+      if (map && typeof map === 'object') for (const [date, fields] of Object.entries(map)) held.set(date, entry(date, fields))
       return map
     })
 
   const setTheme = (date: string, theme: string, isAiGenerated = false, level: number | null = null) =>
     run('设置日主题失败', async () => {
+      const held = themes.value
       const stored = entry(date, await dayThemesApi.setTheme(date, theme, isAiGenerated, level))
-      themes.value.set(date, stored)
+      held.set(date, stored)
       return stored
     })
 

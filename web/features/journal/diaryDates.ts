@@ -1,4 +1,6 @@
 // Date words of the journal page, for calendar days "YYYY-MM-DD" (read as dates, never shifted by a zone).
+import './journalTexts'
+import { appI18n } from '@/core/i18n/appI18n'
 import { parseDate } from '@/core/time/wallClock'
 
 const DATE_LOCALES: Record<string, string> = { zh: 'zh-CN', 'zh-TW': 'zh-TW', en: 'en-US', ja: 'ja-JP', es: 'es-ES', ko: 'ko-KR' }
@@ -21,10 +23,10 @@ export const longDateWithWeekday = (date: string, locale = 'zh-CN') =>
 /** Long month, day and long weekday: today's label on the imprint tab. */
 export const dayLabel = (date: string, locale = 'zh-CN') => format(date, locale, { month: 'long', day: 'numeric', weekday: 'long' })
 
-const WEEKDAY = ['日', '一', '二', '三', '四', '五', '六']
-
-/** "周三" */
+/** "周三" in zh: the short weekday of the interface language. */
 export function weekdayMark(date: string): string {
   const ms = parseDate(date)
-  return Number.isNaN(ms) ? '' : `周${WEEKDAY[new Date(ms).getUTCDay()]}`
+  if (Number.isNaN(ms)) return ''
+  const { t } = appI18n.global
+  return t('diary.days.weekday', { day: t(`diary.days.weekdayNames.${new Date(ms).getUTCDay()}`) })
 }

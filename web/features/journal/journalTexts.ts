@@ -5,7 +5,7 @@ import type { MessageTree } from '@/core/i18n/messageTree'
 
 addPageNamespaces(
   import.meta.glob<MessageTree>(
-    ['@/locales/*/dailyReviewEditor.ts'],
+    ['@/locales/*/dailyReviewEditor.ts', '@/locales/*/diary.ts', '@/locales/*/imprint1014.ts'],
     { eager: true, import: 'default' },
   ),
 )

@@ -1,12 +1,13 @@
 // Which group of the settings page a deep link's `section` belongs to, and the block it names.
 
+// Each group's name is its key's text under the settings page's `groups`.
 export const SETTINGS_GROUPS = [
-  { key: 'account', label: '账户' },
-  { key: 'look', label: '外观与个性化' },
-  { key: 'habit', label: '记录习惯' },
-  { key: 'ai', label: 'Nimbo与 AI' },
-  { key: 'connect', label: '连接' },
-  { key: 'about', label: '数据与关于' },
+  { key: 'account' },
+  { key: 'look' },
+  { key: 'habit' },
+  { key: 'ai' },
+  { key: 'connect' },
+  { key: 'about' },
 ] as const
 
 export type SettingsGroup = (typeof SETTINGS_GROUPS)[number]['key']

@@ -36,9 +36,10 @@ export function weekNumber(weekFirstDay: string): number {
 }
 
 /** "{Y}年{M}月 第{n}周" of the Sunday-first week holding the date. */
-export function weekLabel(date: string): string {
+/** The year and month of the week's Sunday and the week's number in that year, for the week's title. */
+export function weekParts(date: string): { year: number; month: number; week: number } {
   const first = sundayOf(date)
-  return `${Number(first.slice(0, 4))}年${Number(first.slice(5, 7))}月 第${weekNumber(first)}周`
+  return { year: Number(first.slice(0, 4)), month: Number(first.slice(5, 7)), week: weekNumber(first) }
 }
 
 /** The 42 days of a month's grid from the Monday on or before the 1st. */

@@ -10,7 +10,7 @@ import { moveHeatWindow } from './heatWindow'
 import { highlightPieces } from './keywordHighlight'
 import { periodBounds } from './listPeriods'
 import { planSpan, plannedTime } from './calendarItems'
-import { leadingBlanks, monthGrid, weekLabel } from './timelineDates'
+import { leadingBlanks, monthGrid, weekParts } from './timelineDates'
 
 const ZONE = 'Asia/Shanghai'
 let nextId = 1
@@ -33,10 +33,10 @@ describe('heat levels', () => {
 
 describe('calendar dates', () => {
   it.each([
-    ['2026-03-10', '2026年3月 第11周'],
-    ['2026-01-01', '2025年12月 第53周'],
-    ['2026-01-04', '2026年1月 第2周'],
-  ])('labels the week of %s', (date, label) => expect(weekLabel(date)).toBe(label))
+    ['2026-03-10', { year: 2026, month: 3, week: 11 }],
+    ['2026-01-01', { year: 2025, month: 12, week: 53 }],
+    ['2026-01-04', { year: 2026, month: 1, week: 2 }],
+  ])('places the week of %s', (date, parts) => expect(weekParts(date)).toEqual(parts))
 
   it('starts a month grid on the Monday before the 1st and leaves blanks for a Wednesday start', () => {
     expect(leadingBlanks(2025, 10)).toBe(2) // 1 October 2025 is a Wednesday

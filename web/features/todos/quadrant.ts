@@ -1,16 +1,13 @@
 // The urgent/important quadrant follows from two fields: `isImportant` and `priority` (1 = urgent).
+import './todoTexts'
+import { catalogueLabels } from '@/core/i18n/catalogueLabels'
 import type { Todo } from './todoTypes'
 
 export type QuadrantKey = 'urgent-important' | 'important-not-urgent' | 'urgent-not-important' | 'not-urgent-not-important'
 
-export const QUADRANT_LABELS: Record<QuadrantKey, string> = {
-  'urgent-important': '重要紧急',
-  'important-not-urgent': '重要不紧急',
-  'urgent-not-important': '紧急不重要',
-  'not-urgent-not-important': '不重要不紧急',
-}
+export const QUADRANT_KEYS: readonly QuadrantKey[] = ['urgent-important', 'important-not-urgent', 'urgent-not-important', 'not-urgent-not-important']
 
-export const QUADRANT_KEYS = Object.keys(QUADRANT_LABELS) as QuadrantKey[]
+export const QUADRANT_LABELS = catalogueLabels('todo.quadrants', QUADRANT_KEYS)
 
 export interface PriorityFields {
   isImportant: boolean

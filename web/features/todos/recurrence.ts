@@ -1,4 +1,7 @@
 // Recurrence rules the pages read: the service expands the series, the pages store the rule.
+import './todoTexts'
+import { appI18n } from '@/core/i18n/appI18n'
+
 /** The fields recurrence rules read; loose, so that other features' todo shapes fit. */
 export interface Recurrent {
   isRecurring?: boolean | null
@@ -40,7 +43,8 @@ export function isOccurrenceDone(todo: Recurrent, day: string): boolean {
   return todo.lastCompletedDate === day
 }
 
-const WEEKDAY_CHARS = ['一', '二', '三', '四', '五', '六', '日']
+const WEEKDAYS = ['mon', 'tue', 'wed', 'thu', 'fri', 'sat', 'sun']
+const say = (key: string, values: Record<string, unknown> = {}) => appI18n.global.t(`todo.recurrence.${key}`, values)
 
 /** The distinct ISO weekdays 1..7 of a rule, ascending. */
 export function normaliseRepeatDays(days: readonly unknown[] | null | undefined): number[] {
@@ -48,47 +52,47 @@ export function normaliseRepeatDays(days: readonly unknown[] | null | undefined)
   return [...new Set(valid)].sort((a, b) => a - b)
 }
 
-/** Weekday names of a day set, with a prefix per day ("" in the editor, "周" in the panel). */
-export function weekdayNames(days: readonly number[], prefix = ''): string[] {
-  return days.map((d) => `${prefix}${WEEKDAY_CHARS[d - 1]}`)
+/** Weekday names of a day set: the editor's short ones ("一"), or the panel's full ones ("周一"). */
+export function weekdayNames(days: readonly number[], full = false): string[] {
+  return days.map((d) => say(`${full ? 'days' : 'shortDays'}.${WEEKDAYS[d - 1]}`))
 }
 
 function daySetLabel(days: number[]): string | null {
-  if (days.length === 0 || days.length === 7) return '每天'
-  if (days.join() === '1,2,3,4,5') return '工作日'
-  if (days.join() === '6,7') return '周末'
+  if (days.length === 0 || days.length === 7) return say('daily')
+  if (days.join() === '1,2,3,4,5') return say('workdays')
+  if (days.join() === '6,7') return say('weekends')
   return null
 }
 
 export function recurrenceLabel(todo: Recurrent): string {
   if (!isRecurringSeries(todo)) return ''
-  if (todo.repeatType === 'monthly') return '每月'
-  if (todo.repeatType === 'quarterly') return '每季度'
+  if (todo.repeatType === 'monthly') return say('monthly')
+  if (todo.repeatType === 'quarterly') return say('quarterly')
   const days = normaliseRepeatDays(todo.repeatDays)
-  return daySetLabel(days) ?? `每周${weekdayNames(days).join('、')}`
+  return daySetLabel(days) ?? say('weekly', { days: weekdayNames(days).join(say('separator')) })
 }
 
 /** The detail panel's wording: the same presets, other sets as "周一、周三". */
 export function panelRecurrenceLabel(todo: Recurrent): string {
   if (!isRecurringSeries(todo)) return ''
-  if (todo.repeatType === 'monthly') return '每月'
-  if (todo.repeatType === 'quarterly') return '每季度'
+  if (todo.repeatType === 'monthly') return say('monthly')
+  if (todo.repeatType === 'quarterly') return say('quarterly')
   const days = normaliseRepeatDays(todo.repeatDays)
-  return daySetLabel(days) ?? weekdayNames(days, '周').join('、')
+  return daySetLabel(days) ?? weekdayNames(days, true).join(say('separator'))
 }
 
 export interface RecurrencePreset {
-  label: string
+  readonly label: string
   repeatType: 'weekly' | 'monthly' | 'quarterly'
   repeatDays: number[]
 }
 
 export const RECURRENCE_PRESETS: readonly RecurrencePreset[] = [
-  { label: '每天', repeatType: 'weekly', repeatDays: [] },
-  { label: '工作日', repeatType: 'weekly', repeatDays: [1, 2, 3, 4, 5] },
-  { label: '周末', repeatType: 'weekly', repeatDays: [6, 7] },
-  { label: '每月', repeatType: 'monthly', repeatDays: [] },
-  { label: '每季度', repeatType: 'quarterly', repeatDays: [] },
+  { get label() { return say('daily') }, repeatType: 'weekly', repeatDays: [] },
+  { get label() { return say('workdays') }, repeatType: 'weekly', repeatDays: [1, 2, 3, 4, 5] },
+  { get label() { return say('weekends') }, repeatType: 'weekly', repeatDays: [6, 7] },
+  { get label() { return say('monthly') }, repeatType: 'monthly', repeatDays: [] },
+  { get label() { return say('quarterly') }, repeatType: 'quarterly', repeatDays: [] },
 ]
 
 /** Toggles one weekday in a rule and keeps it sorted. */

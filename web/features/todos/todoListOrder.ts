@@ -5,20 +5,11 @@ import type { Todo, TodoStatus } from './todoTypes'
 
 export type SortMode = 'manual' | 'priority' | 'createdDesc' | 'createdAsc' | 'updatedDesc'
 
-export const SORT_MODES: ReadonlyArray<{ value: SortMode; label: string }> = [
-  { value: 'manual', label: '手动排序' },
-  { value: 'priority', label: '按优先级' },
-  { value: 'createdDesc', label: '最新创建' },
-  { value: 'createdAsc', label: '最旧创建' },
-  { value: 'updatedDesc', label: '最近更新' },
-]
+/** The sort choices in menu order (named in the todo catalogue under sort). */
+export const SORT_MODES: readonly SortMode[] = ['manual', 'priority', 'createdDesc', 'createdAsc', 'updatedDesc']
 
-export const GROUP_ORDER: ReadonlyArray<{ status: TodoStatus; label: string }> = [
-  { status: 'in-progress', label: '进行中' },
-  { status: 'pending', label: '未开始' },
-  { status: 'completed', label: '已完成' },
-  { status: 'cancelled', label: '已取消' },
-]
+/** The list's status groups in display order (headed by the todo catalogue's status names). */
+export const GROUP_ORDER: readonly TodoStatus[] = ['in-progress', 'pending', 'completed', 'cancelled']
 
 const time = (value: string | null | undefined) => {
   const ms = value ? Date.parse(value) : NaN
@@ -59,13 +50,12 @@ export function sortRoots(roots: readonly Todo[], status: TodoStatus, mode: Sort
 
 export interface StatusGroup {
   status: TodoStatus
-  label: string
   todos: Todo[]
 }
 
 /** Roots split by status in display order, each sorted; empty groups left out. */
 export function statusGroups(roots: readonly Todo[], mode: SortMode, showCancelled: boolean): StatusGroup[] {
-  return GROUP_ORDER.filter((g) => g.status !== 'cancelled' || showCancelled)
-    .map((g) => ({ ...g, todos: sortRoots(roots.filter((t) => t.status === g.status), g.status, mode) }))
+  return GROUP_ORDER.filter((status) => status !== 'cancelled' || showCancelled)
+    .map((status) => ({ status, todos: sortRoots(roots.filter((t) => t.status === status), status, mode) }))
     .filter((g) => g.todos.length > 0)
 }

@@ -5,7 +5,13 @@ import type { MessageTree } from '@/core/i18n/messageTree'
 
 addPageNamespaces(
   import.meta.glob<MessageTree>(
-    ['@/locales/*/todo1013.ts'],
+    [
+      '@/locales/*/todo1013.ts',
+      '@/locales/*/todo.ts',
+      '@/locales/*/todoModal.ts',
+      '@/locales/*/taskDetailPanel.ts',
+      '@/locales/*/tagRanking.ts',
+    ],
     { eager: true, import: 'default' },
   ),
 )

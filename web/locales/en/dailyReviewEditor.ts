@@ -3,11 +3,11 @@ export default {
     daily: 'Today in review',
     weekly: 'Weekly review',
     project: 'Project review',
-    achievements: 'What I achieved today',
-    reflection: 'What I learned today',
+    achievements: 'What I got done today',
+    reflection: 'Reflections on today',
     tomorrow: 'Plans for tomorrow',
     weekHighlights: 'Highlights of the week',
-    weekProblems: 'Problems this week',
+    weekProblems: 'Challenges this week',
     nextWeekGoals: 'Goals for next week',
     background: 'Background',
     execution: 'How it went',
@@ -15,5 +15,5 @@ export default {
     nextSteps: 'Next steps',
   },
   browserTip:
-    'This browser cannot recognise Chinese speech yet. Please use Chrome or Safari: copy this page\'s address and open it in Chrome or Safari to use voice review.',
+    "This browser can't recognize Chinese speech yet. To use voice review, copy this page's address and open it in Chrome or Safari.",
 }

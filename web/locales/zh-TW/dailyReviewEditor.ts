@@ -1,8 +1,8 @@
 export default {
   templates: {
-    daily: '總結今日',
-    weekly: '每週復盤',
-    project: '專案復盤',
+    daily: '今日總結',
+    weekly: '每週回顧',
+    project: '專案回顧',
     achievements: '今日成就',
     reflection: '今日反思',
     tomorrow: '明日計畫',
@@ -14,5 +14,5 @@ export default {
     lessons: '經驗總結',
     nextSteps: '下一步行動',
   },
-  browserTip: '目前瀏覽器暫不支援中文語音辨識。建議使用 Chrome 或 Safari 瀏覽器：複製本頁網址，在 Chrome 或 Safari 中開啟即可使用語音復盤。',
+  browserTip: '目前的瀏覽器還不支援中文語音辨識。建議改用 Chrome 或 Safari：複製本頁網址，在 Chrome 或 Safari 中開啟，即可使用語音回顧。',
 }

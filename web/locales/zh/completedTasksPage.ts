@@ -20,4 +20,14 @@ export default {
   undoTitle: '撤回完成状态',
   loadMore: '加载更多',
   loading: '加载中...',
+
+  // Day groups, the trend and tag ring, and the undo failure.
+  todayOn: '今天 · {date}',
+  yesterdayOn: '昨天 · {date}',
+  unknownDay: '未知日期',
+  todayShort: '今',
+  untagged: '默认',
+  chartCount: '{name}: {count}个',
+  tagShare: '{name}: {count}个 ({percent}%)',
+  undoFailed: '操作失败，请重试',
 }

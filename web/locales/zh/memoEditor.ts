@@ -12,4 +12,23 @@ export default {
     noTime: '无法保存：请输入包含时间格式的记录',
     empty: '请输入内容',
   },
+
+  // The quick input's tools, pickers and choosers.
+  aiParse: 'AI 解析',
+  startTime: '开始时间',
+  endTime: '结束时间',
+  pickTime: '选择时间',
+  insertTag: '插入标签',
+  linkedTodo: '关联待办',
+  noLinkedTodo: '不关联待办',
+  addImage: '添加图片',
+  removeImage: '删除图片 {name}',
+  frequentTags: '常用标签',
+  filterTags: '筛选标签',
+  noTagMatch: '没有匹配的标签',
+  start: '开始',
+  end: '结束',
+  presets: '常用时长',
+  cancel: '取消',
+  confirm: '确定',
 }

@@ -3,13 +3,15 @@ import type { ApiEnvelope } from '../apiEnvelope'
 import type { Announcement } from './notificationsApi'
 
 const client = createAdminApiClient()
-type Draft = Partial<Omit<Announcement, 'id' | 'isRead'>>
+
+export type AnnouncementDraft = Omit<Announcement, 'id' | 'isRead'>
 
 export const adminNotificationsApi = {
-  getAll: () => client.get<ApiEnvelope>('/admin/notifications').then((r) => r.data),
-  create: (data: Draft) => client.post<ApiEnvelope>('/admin/notifications', data).then((r) => r.data),
-  update: (id: number, data: Draft) => client.put<ApiEnvelope>(`/admin/notifications/${id}`, data).then((r) => r.data),
-  delete: (id: number) => client.delete<ApiEnvelope>(`/admin/notifications/${id}`).then((r) => r.data),
-  getBlockStatus: () => client.get<ApiEnvelope>('/admin/notifications/block-status').then((r) => r.data),
-  toggleBlock: () => client.post<ApiEnvelope>('/admin/notifications/block-toggle').then((r) => r.data),
+  getAll: () => client.get<ApiEnvelope<Announcement[]>>('/admin/notifications').then((r) => r.data),
+  create: (data: AnnouncementDraft) => client.post<ApiEnvelope>('/admin/notifications', data).then((r) => r.data),
+  update: (id: number, data: AnnouncementDraft | Pick<Announcement, 'isActive'>) =>
+    client.put<ApiEnvelope>(`/admin/notifications/${encodeURIComponent(id)}`, data).then((r) => r.data),
+  delete: (id: number) => client.delete<ApiEnvelope>(`/admin/notifications/${encodeURIComponent(id)}`).then((r) => r.data),
+  getBlockStatus: () => client.get<ApiEnvelope<{ blocked: boolean }>>('/admin/notifications/block-status').then((r) => r.data),
+  toggleBlock: () => client.post<ApiEnvelope<{ blocked: boolean }>>('/admin/notifications/block-toggle').then((r) => r.data),
 }

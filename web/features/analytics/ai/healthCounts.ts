@@ -1,4 +1,6 @@
 // The record health check's counts over a period, on the device: days, gaps and reviews in the user's zone.
+import '../analyticsTexts'
+import { appI18n } from '@/core/i18n/appI18n'
 import { parseTimeValue } from '@/core/time/offsetRule'
 import { addDays } from '@/core/time/calendarMath'
 import type { StoreRecord } from '@/features/capture/records/timeRecord.store'
@@ -49,7 +51,7 @@ export function healthCounts(records: readonly StoreRecord[], span: DaySpan, rev
   const details: HealthDetails = {
     emptyDates, shortDays, noReviewDates, untaggedMore: untaggedRecords.length > 30,
     untagged: untaggedRecords.slice(0, 30).map((r) => ({
-      date: dateInZone(parseTimeValue(r.start_time), zone), start: clockText(r.start_time, zone), content: r.content?.trim() || '（无内容）',
+      date: dateInZone(parseTimeValue(r.start_time), zone), start: clockText(r.start_time, zone), content: r.content?.trim() || appI18n.global.t('analytics.healthCheck.noContent'),
     })),
   }
   return { stats, details }
@@ -58,5 +60,6 @@ export function healthCounts(records: readonly StoreRecord[], span: DaySpan, rev
 /** "{month}月{day}日（周{weekday}）" of a calendar date. */
 export function dateChip(date: string): string {
   const d = new Date(`${date}T12:00:00Z`)
-  return `${d.getUTCMonth() + 1}月${d.getUTCDate()}日（周${'日一二三四五六'[d.getUTCDay()]}）`
+  const weekday = appI18n.global.t(`analytics1014.weekdays.${['sun', 'mon', 'tue', 'wed', 'thu', 'fri', 'sat'][d.getUTCDay()]}`)
+  return appI18n.global.t('analytics.healthCheck.dateChip', { month: d.getUTCMonth() + 1, day: d.getUTCDate(), weekday })
 }

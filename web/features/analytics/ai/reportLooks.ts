@@ -1,4 +1,6 @@
 // The report dialog's looks and fonts, kept in local storage; without a chosen font it follows the interface theme.
+import '../analyticsTexts'
+import { appI18n } from '@/core/i18n/appI18n'
 import { localStore } from '@/core/storage/safeStorage'
 
 export const REPORT_THEMES = [
@@ -40,5 +42,5 @@ export function reportSubtitle(meta: { analysisType: string; startDate: string; 
   if (!meta) return periodLabel
   const d = (x: string) => x.replaceAll('-', '/')
   const dates = meta.startDate === meta.endDate ? d(meta.startDate) : `${d(meta.startDate)}–${d(meta.endDate)}`
-  return `${meta.analysisType === 'todo' ? '待办分析' : '时间记录分析'} ${dates}`
+  return `${appI18n.global.t(`analytics.aiAnalysis.kinds.${meta.analysisType === 'todo' ? 'todo' : 'records'}`)} ${dates}`
 }

@@ -1,5 +1,7 @@
 // The analytics page's AI report (generate, reuse, history) and record health check.
+import '../analyticsTexts'
 import { ref, shallowRef } from 'vue'
+import { appI18n } from '@/core/i18n/appI18n'
 import { apiClient } from '@/core/api/apiClient'
 import type { ApiEnvelope } from '@/core/api/apiEnvelope'
 import { httpStatus, loggable, serviceMessage } from '@/core/api/apiError'
@@ -26,14 +28,17 @@ export interface SavedReport extends ReportMeta {
 const SHORT_RANGES: PeriodId[] = ['today', 'yesterday', 'week', 'month']
 export const AI_ALL_START = '2020-01-01'
 
+const say = (key: string) => appI18n.global.t(`analytics.aiAnalysis.${key}`)
+const sayCheck = (key: string) => appI18n.global.t(`analytics.healthCheck.${key}`)
+
 /** The report's first and last day: "all" runs from 2020-01-01. */
 export const aiSpan = (period: PeriodId, span: DaySpan): DaySpan => (period === 'all' ? { first: AI_ALL_START, last: span.last } : span)
 
 export function reportFailureText(error: unknown): string {
   const status = httpStatus(error)
-  if (status === 400) return serviceMessage(error) || '请求参数错误'
-  if (status === 403) return serviceMessage(error) || 'AI 分析失败，请稍后重试'
-  return 'AI 分析暂时失败，可能是网络波动，请稍后再试一次'
+  if (status === 400) return serviceMessage(error) || say('badRequest')
+  if (status === 403) return serviceMessage(error) || say('refused')
+  return say('failed')
 }
 
 export function useAnalyticsAi() {
@@ -66,7 +71,7 @@ export function useAnalyticsAi() {
   async function generate(period: PeriodId, span: DaySpan | null, type: AnalysisType, hasData: boolean, force = false): Promise<void> {
     if (generating.value || !span) return
     if (!hasData) {
-      NotificationManager.showWarning(type === 'todo' ? '当前时间范围内没有待办任务数据' : '当前时间范围内没有时间记录数据')
+      NotificationManager.showWarning(say(type === 'todo' ? 'noTodos' : 'noRecords'))
       return
     }
     const days = aiSpan(period, span)
@@ -82,9 +87,9 @@ export function useAnalyticsAi() {
       meta.value = data.data.reportMeta ?? { analysisType: type, startDate: days.first, endDate: days.last }
       reused.value = data.data.reused === true
       dialogOpen.value = true
-      if (reused.value) NotificationManager.showSuccess('数据未变化，已打开历史报告')
+      if (reused.value) NotificationManager.showSuccess(say('reusedNotice'))
       else {
-        NotificationManager.showSuccess(`${type === 'todo' ? '待办任务' : '时间记录'} AI 分析报告生成成功！`)
+        NotificationManager.showSuccess(say(type === 'todo' ? 'todoDone' : 'recordsDone'))
         void loadHistory()
       }
     } catch (e) {
@@ -114,7 +119,7 @@ export function useAnalyticsAi() {
       dialogOpen.value = true
     } catch (e) {
       console.error('Error opening a saved report:', loggable(e))
-      NotificationManager.showError('报告读取失败，请稍后重试')
+      NotificationManager.showError(say('openFailed'))
     } finally {
       openingId.value = null
     }
@@ -128,7 +133,7 @@ export function useAnalyticsAi() {
   async function checkHealth(records: StoreRecord[], span: DaySpan | null, period: PeriodId, periodLabel: string): Promise<void> {
     if (checking.value || !span) return
     if (records.length === 0) {
-      NotificationManager.showWarning('当前时间范围内没有时间记录数据')
+      NotificationManager.showWarning(say('noRecords'))
       return
     }
     checking.value = true
@@ -147,11 +152,11 @@ export function useAnalyticsAi() {
         answer = (await apiClient.post<ApiEnvelope<{ analysis?: string }>>('/ai/record-health-check', { stats }, { timeout: 60_000 })).data
       } catch (e) {
         console.error('Health check failed:', loggable(e))
-        NotificationManager.showError('记录体检失败，请稍后重试')
+        NotificationManager.showError(sayCheck('failed'))
         return
       }
       if (answer?.success !== true) {
-        NotificationManager.showError(answer?.message || '记录体检失败')
+        NotificationManager.showError(answer?.message || sayCheck('refused'))
         return
       }
       health.value = { stats, details, advice: answer.data?.analysis ?? '' }

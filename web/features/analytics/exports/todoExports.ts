@@ -1,4 +1,6 @@
 // The period's todos as CSV (RFC 4180 quoting) or JSON, and the export file names.
+import '../analyticsTexts'
+import { appI18n } from '@/core/i18n/appI18n'
 import type { Todo } from '@/features/todos/todoTypes'
 
 const STATUS: Record<string, string> = { completed: '已完成', 'in-progress': '进行中', cancelled: '已取消' }
@@ -23,6 +25,8 @@ export function todosJson(todos: readonly Todo[], now: Date): string {
 }
 
 export const recordFileName = (periodLabel: string, date: string, ext: string) => `时间记录-${periodLabel}-${date}.${ext}`
-export const recordZipName = (periodLabel: string) => `时间记录-${periodLabel}-分批导出.zip`
-export const todoFileName = (periodLabel: string, date: string, ext: string) => `待办任务-${periodLabel}-${date}.${ext}`
+export const recordZipName = (periodLabel: string) =>
+  `${appI18n.global.t('analytics.filenames.timeRecord')}-${periodLabel}${appI18n.global.t('analytics.filenames.batchSuffix')}.zip`
+export const todoFileName = (periodLabel: string, date: string, ext: string) =>
+  `${appI18n.global.t('analytics.filenames.todo')}-${periodLabel}-${date}.${ext}`
 export const pictureFileName = (periodLabel: string, date: string, ext: 'png' | 'pdf') => `时间统计报告-${periodLabel}-${date}.${ext}`

@@ -1,6 +1,8 @@
 // The analytics page's exports: the period's records (one file, or a per-day ZIP when they span days),
 // its todos, and pictures of the page. Every failure is a toast; the page stays as it was.
+import '../analyticsTexts'
 import { ref } from 'vue'
+import { appI18n } from '@/core/i18n/appI18n'
 import { loggable } from '@/core/api/apiError'
 import { NotificationManager } from '@/core/notifications/NotificationManager'
 import { getUserTimezone } from '@/core/time/userTimezone'
@@ -15,6 +17,8 @@ import { groupRecords, recordZipEntries, recordsFile, type RecordFormat } from '
 import { pictureFileName, recordFileName, recordZipName, todoFileName, todosCsv, todosJson } from './todoExports'
 
 const FORMAT_NAME: Record<RecordFormat, string> = { csv: 'CSV', json: 'JSON', markdown: 'Markdown' }
+
+const say = (key: string, values: Record<string, unknown> = {}) => appI18n.global.t(`analytics.export.${key}`, values)
 
 const localeDate = (zone: string) => new Date().toLocaleDateString(undefined, { timeZone: zone })
 
@@ -46,10 +50,10 @@ export function useAnalyticsExport() {
       const groups = groupRecords(records, zone)
       const file = recordsFile(format, groups, await reviewMap(records, zone), zone, new Date())
       saveBlob(new Blob([file.content], { type: file.mime }), recordFileName(label, localeDate(zone), file.ext))
-      NotificationManager.showSuccess(`${FORMAT_NAME[format]}文件导出成功！`)
+      NotificationManager.showSuccess(say('fileDone', { format: FORMAT_NAME[format] }))
     } catch (e) {
       console.error('Export failed:', loggable(e))
-      NotificationManager.showError('导出失败，请重试')
+      NotificationManager.showError(say('failed'))
     }
   }
 
@@ -62,10 +66,10 @@ export function useAnalyticsExport() {
       const entries = recordZipEntries(format, groupRecords(records, zone), await reviewMap(records, zone), zone, new Date())
       for (const entry of entries) zip.file(entry.name, entry.content)
       saveBlob(await zip.generateAsync({ type: 'blob' }), recordZipName(label))
-      NotificationManager.showSuccess(`${FORMAT_NAME[format]}压缩包导出成功！`)
+      NotificationManager.showSuccess(say('zipDone', { format: FORMAT_NAME[format] }))
     } catch (e) {
       console.error('Batch export failed:', loggable(e))
-      NotificationManager.showError('批量导出失败，请重试')
+      NotificationManager.showError(say('zipFailed'))
     } finally {
       zipping.value = false
     }
@@ -105,24 +109,26 @@ export function useAnalyticsExport() {
       const content = format === 'csv' ? todosCsv(todos) : todosJson(todos, new Date())
       const type = format === 'csv' ? 'text/csv;charset=utf-8;' : 'application/json'
       saveBlob(new Blob([content], { type }), todoFileName(label, localeDate(zone), format))
-      NotificationManager.showSuccess(`待办任务${format.toUpperCase()}文件导出成功！`)
+      NotificationManager.showSuccess(say('todoFileDone', { format: format.toUpperCase() }))
     } catch (e) {
       console.error('Todo export failed:', loggable(e))
-      NotificationManager.showError('导出失败，请重试')
+      NotificationManager.showError(say('failed'))
     }
   }
 
   async function exportPicture(kind: 'png' | 'pdf', label: string): Promise<void> {
     const name = kind.toUpperCase()
-    NotificationManager.show({ type: 'info', message: `正在生成页面截图${name}，请稍候...` })
+    NotificationManager.show({ type: 'info', message: say('pictureWorking', { kind: name }) })
     const date = new Date().toLocaleDateString('zh-CN', { timeZone: getUserTimezone() })
     try {
       await capturePage(kind, pictureFileName(label, date, kind))
-      NotificationManager.showSuccess(`${name}页面截图导出成功！`)
+      NotificationManager.showSuccess(say('pictureDone', { kind: name }))
     } catch (e) {
       console.error('Page picture failed:', loggable(e))
       const own = e instanceof Error && e.message ? e.message : ''
-      NotificationManager.showError(e instanceof PictureFailure ? `页面截图导出失败: ${e.message || '未知错误'}` : own || `${name}导出失败，请重试`)
+      NotificationManager.showError(
+        e instanceof PictureFailure ? say('pictureFailed', { reason: e.message || say('unknownError') }) : own || say('kindFailed', { kind: name }),
+      )
     }
   }
 

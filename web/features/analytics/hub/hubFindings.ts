@@ -1,7 +1,10 @@
 // "Nimbo发现" and the headline, written from the summary on the device (no AI).
+import '../analyticsTexts'
+import { appI18n } from '@/core/i18n/appI18n'
 import type { AnalyticsSummary } from '../analyticsTypes'
 import { changePercent, formatDuration } from '../analyticsFormats'
 import { rankedRoots } from './hubLevel'
+import { weekdayName } from './rhythm'
 
 export interface Finding {
   icon: string
@@ -9,7 +12,7 @@ export interface Finding {
   html: string
 }
 
-const WEEKDAYS = ['周一', '周二', '周三', '周四', '周五', '周六', '周日']
+const say = (key: string, values: Record<string, unknown> = {}) => appI18n.global.t(`analytics1014.${key}`, values)
 
 export function escapeHtml(text: string): string {
   return text.replace(/[&<>"']/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' })[c]!)
@@ -42,34 +45,34 @@ export function hubFindings(summary: AnalyticsSummary, withComparisons: boolean)
       const tag = escapeHtml(change.tag)
       const h = formatDuration(Math.abs(change.delta))
       found.push(change.delta > 0
-        ? { icon: '↑', html: `<b>${tag}</b>比上期多了 ${h}，是这段时间最大的变化。` }
-        : { icon: '↓', html: `<b>${tag}</b>比上期少了 ${h}，是这段时间最大的变化。` })
+        ? { icon: '↑', html: say('findings.more', { tag, duration: h }) }
+        : { icon: '↓', html: say('findings.less', { tag, duration: h }) })
     }
   }
   const hours = summary.hourTotals ?? []
   if (hours.some((m) => m > 0)) {
     const busiest = firstIndexOf(hours, (a, b) => a > b)
     const emptiest = firstIndexOf(hours, (a, b) => a < b, 8, 22)
-    found.push({ icon: '⏱', html: `你在 <b>${hourSpan(busiest)} 点</b>最投入，而 <b>${hourSpan(emptiest)} 点</b>几乎是空白。` })
+    found.push({ icon: '⏱', html: say('findings.hours', { busiest: hourSpan(busiest), emptiest: hourSpan(emptiest) }) })
   }
   const days = (summary.weekday ?? []).map((w, i) => ({ i, avg: w.days > 0 ? w.minutes / w.days : 0, has: w.days > 0 }))
   const recorded = days.filter((d) => d.has)
   if (recorded.length >= 5) {
     const hi = recorded.reduce((a, b) => (b.avg > a.avg ? b : a))
     const lo = recorded.reduce((a, b) => (b.avg < a.avg ? b : a))
-    found.push({ icon: '◐', html: `<b>${WEEKDAYS[hi.i]}</b>最投入，<b>${WEEKDAYS[lo.i]}</b>最松（日均 ${formatDuration(lo.avg)}）。` })
+    found.push({ icon: '◐', html: say('findings.weekdays', { busiest: weekdayName(hi.i), quietest: weekdayName(lo.i), duration: formatDuration(lo.avg) }) })
   }
   if (summary.totals.records > 0 && summary.linkRate < 0.4) {
-    found.push({ icon: '⛓', html: `只有 <b>${Math.round(summary.linkRate * 100)}%</b> 的记录关联了待办，关联越多，“计划 vs 实际”越准。` })
+    found.push({ icon: '⛓', html: say('findings.links', { percent: Math.round(summary.linkRate * 100) }) })
   }
   return found
 }
 
 export function hubHeadline(summary: AnalyticsSummary, withComparisons: boolean): string {
   const top = rankedRoots(summary.tree)[0]
-  const tagText = top ? `${top}（${formatDuration(summary.tree[top]!.minutes)}）` : '—'
+  const tagText = top ? say('headline.tag', { tag: top, duration: formatDuration(summary.tree[top]!.minutes) }) : '—'
   const total = formatDuration(summary.totals.minutes)
   const change = withComparisons ? changePercent(summary.totals.minutes, summary.compareTotals.minutes) : null
-  if (change !== null) return `这段时间记录了 ${total}，比上期${change >= 0 ? '多' : '少'} ${Math.abs(change)}% · 花得最多的是 ${tagText}`
-  return `这段时间记录了 ${total} · 花得最多的是 ${tagText}`
+  if (change !== null) return say(change >= 0 ? 'headline.more' : 'headline.less', { total, percent: Math.abs(change), tag: tagText })
+  return say('headline.plain', { total, tag: tagText })
 }

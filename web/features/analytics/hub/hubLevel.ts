@@ -1,4 +1,7 @@
 // One level of "时间去哪了": the items under the drill path, with the small ones folded.
+import '../analyticsTexts'
+import { appI18n } from '@/core/i18n/appI18n'
+import { catalogueLabels } from '@/core/i18n/catalogueLabels'
 import type { TagNode, TagTree } from '../analyticsTypes'
 import { childColour, rootColour } from './hubColours'
 
@@ -77,7 +80,7 @@ export function levelItems(tree: TagTree, path: readonly string[], options: Leve
   const small = items.filter((i) => i.p < SMALL_SHARE)
   if (small.length < 2) return items
   const other: DonutItem = {
-    k: `其他 ${small.length} 项`,
+    k: appI18n.global.t('analytics1014.overview.otherItems', { count: small.length }),
     v: small.reduce((s, i) => s + i.v, 0),
     p: small.reduce((s, i) => s + i.p, 0),
     c: 'var(--bv-app-ink-3, #8a8f98)',
@@ -88,4 +91,8 @@ export function levelItems(tree: TagTree, path: readonly string[], options: Leve
   return [...items.filter((i) => i.p >= SMALL_SHARE), other]
 }
 
-export const LEVEL_NAMES = ['一级标签', '二级标签', '三级标签']
+const LEVELS = ['first', 'second', 'third'] as const
+const levelNames = catalogueLabels('analytics1014.overview.levels', LEVELS)
+
+/** The name of a drill depth (0 the root tags). */
+export const levelName = (depth: number): string => levelNames[LEVELS[Math.min(depth, LEVELS.length - 1)]!]

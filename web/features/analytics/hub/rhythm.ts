@@ -1,7 +1,14 @@
 // The rhythm tab's figures from the summary.
+import '../analyticsTexts'
+import { catalogueLabels } from '@/core/i18n/catalogueLabels'
 import type { AnalyticsSummary } from '../analyticsTypes'
 
-export const WEEKDAY_NAMES = ['周一', '周二', '周三', '周四', '周五', '周六', '周日']
+const WEEKDAYS = ['mon', 'tue', 'wed', 'thu', 'fri', 'sat', 'sun'] as const
+const weekdayNames = catalogueLabels('analytics1014.weekdays', WEEKDAYS)
+const segmentNames = catalogueLabels('analytics1014.rhythm.segments', ['morning', 'afternoon', 'evening', 'night'] as const)
+
+/** A weekday's name, Monday first (0). */
+export const weekdayName = (index: number): string => weekdayNames[WEEKDAYS[index]!]
 
 export interface HourNote { hour: number; perDay: number }
 
@@ -37,14 +44,14 @@ export function pairWidths(a: number, b: number): [number, number] {
 }
 
 export const SEGMENTS = [
-  { name: '早上', from: 6, to: 12 }, { name: '下午', from: 12, to: 18 },
-  { name: '晚上', from: 18, to: 24 }, { name: '深夜', from: 0, to: 6 },
-]
+  { id: 'morning', from: 6, to: 12 }, { id: 'afternoon', from: 12, to: 18 },
+  { id: 'evening', from: 18, to: 24 }, { id: 'night', from: 0, to: 6 },
+] as const
 
 export function daySegments(hours: readonly number[]): { name: string; percent: number }[] {
   const sums = SEGMENTS.map((s) => hours.slice(s.from, s.to).reduce((a, b) => a + b, 0))
   const total = sums.reduce((a, b) => a + b, 0)
-  return SEGMENTS.map((s, i) => ({ name: s.name, percent: total > 0 ? Math.round((sums[i]! / total) * 100) : 0 }))
+  return SEGMENTS.map((s, i) => ({ name: segmentNames[s.id], percent: total > 0 ? Math.round((sums[i]! / total) * 100) : 0 }))
 }
 
 export const cellOpacity = (v: number, max: number, base: number, empty: number) =>

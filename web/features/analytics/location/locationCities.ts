@@ -1,4 +1,6 @@
 // The location panel's figures, computed on the device from the period's records; days are the user's zone.
+import '../analyticsTexts'
+import { appI18n } from '@/core/i18n/appI18n'
 import { dateInZone } from '../analyticsPeriods'
 
 export type CityMetric = 'count' | 'duration' | 'days'
@@ -102,9 +104,10 @@ export const pointLook = (intensity: number) => ({
 })
 
 export function cityValueText(c: CityStat, metric: CityMetric): string {
-  if (metric === 'count') return `${c.recordCount}次`
-  if (metric === 'days') return `${c.activeDays}天`
+  const say = (key: string, values: Record<string, unknown>) => appI18n.global.t(`analytics.location.values.${key}`, values)
+  if (metric === 'count') return say('count', { count: c.recordCount })
+  if (metric === 'days') return say('days', { count: c.activeDays })
   const m = c.totalMinutes
-  if (m < 60) return `${m}分钟`
-  return m % 60 ? `${Math.floor(m / 60)}小时${m % 60}分钟` : `${m / 60}小时`
+  if (m < 60) return say('minutes', { minutes: m })
+  return m % 60 ? say('hoursMinutes', { hours: Math.floor(m / 60), minutes: m % 60 }) : say('hours', { hours: m / 60 })
 }

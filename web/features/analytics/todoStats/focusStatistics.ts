@@ -2,6 +2,8 @@
 import { parseTimeValue } from '@/core/time/offsetRule'
 import type { StoreRecord } from '@/features/capture/records/timeRecord.store'
 import type { Todo } from '@/features/todos/todoTypes'
+import '../analyticsTexts'
+import { appI18n } from '@/core/i18n/appI18n'
 import { dateInZone } from '../analyticsPeriods'
 
 const NAMED = /^\s*(?:待办|专注)\s*[：:]\s*(.+)$/
@@ -49,8 +51,9 @@ export function focusStatistics(records: readonly StoreRecord[], todos: readonly
 
 /** "{n} 分钟" under an hour, else "{h} 小时" or "{h} 小时 {m} 分钟". */
 export function focusMinutesText(minutes: number): string {
-  if (minutes < 60) return `${minutes} 分钟`
+  const say = (key: string, values: Record<string, unknown>) => appI18n.global.t(`analytics.todo.focus.duration.${key}`, values)
+  if (minutes < 60) return say('minutes', { minutes })
   const h = Math.floor(minutes / 60)
   const m = minutes % 60
-  return m ? `${h} 小时 ${m} 分钟` : `${h} 小时`
+  return m ? say('hoursMinutes', { hours: h, minutes: m }) : say('hours', { hours: h })
 }

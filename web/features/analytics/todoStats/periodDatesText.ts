@@ -1,4 +1,6 @@
 // The dates of a period as the statistics header writes them, in the interface locale.
+import '../analyticsTexts'
+import { appI18n } from '@/core/i18n/appI18n'
 import type { DaySpan, PeriodId } from '../analyticsPeriods'
 
 const at = (date: string) => new Date(`${date}T12:00:00Z`)
@@ -6,9 +8,9 @@ const fmt = (date: string, options: Intl.DateTimeFormatOptions, locale: string) 
 
 export function periodDatesText(period: PeriodId, span: DaySpan | null, locale = 'zh-CN', cached?: { first: string; last: string } | null): string {
   if (period === 'all') {
-    if (!cached) return '全部数据'
-    const [a, b] = [cached.first.slice(0, 7).split('-'), cached.last.slice(0, 7).split('-')]
-    return `${a[0]}年${Number(a[1])}月 - ${b[0]}年${Number(b[1])}月`
+    if (!cached) return appI18n.global.t('analytics.todo.dates.all')
+    const month = (iso: string) => fmt(`${iso.slice(0, 7)}-01`, { year: 'numeric', month: 'long' }, locale)
+    return `${month(cached.first)} - ${month(cached.last)}`
   }
   if (!span) return ''
   switch (period) {
@@ -16,7 +18,7 @@ export function periodDatesText(period: PeriodId, span: DaySpan | null, locale =
     case 'week': case 'lastWeek': return `${fmt(span.first, { month: 'short', day: 'numeric' }, locale)} - ${fmt(span.last, { month: 'short', day: 'numeric' }, locale)}`
     case 'month': case 'lastMonth': return fmt(span.first, { year: 'numeric', month: 'long' }, locale)
     case 'quarter': case 'lastQuarter': return `${fmt(span.first, { month: 'short' }, locale)} - ${fmt(span.last, { month: 'short' }, locale)}`
-    case 'year': case 'lastYear': return `${span.first.slice(0, 4)}年`
-    default: return `${span.first} 至 ${span.last}`
+    case 'year': case 'lastYear': return fmt(span.first, { year: 'numeric' }, locale)
+    default: return appI18n.global.t('analytics.todo.dates.custom', { start: span.first, end: span.last })
   }
 }

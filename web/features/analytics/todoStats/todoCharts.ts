@@ -1,6 +1,10 @@
 // The ECharts options of "更多待办统计". ECharts shows formatter strings as HTML: titles are escaped.
+import '../analyticsTexts'
+import { appI18n } from '@/core/i18n/appI18n'
 import { escapeHtml } from '../hub/hubFindings'
 import { PRIORITY_NAMES, type TodoFigures } from './todoStatistics'
+
+const say = (key: string, values: Record<string, unknown> = {}) => appI18n.global.t(`analytics.todo.chart.${key}`, values)
 
 const ring = (data: { name: string; value: number; itemStyle: { color: string } }[]) => ({
   tooltip: { trigger: 'item' },
@@ -9,9 +13,9 @@ const ring = (data: { name: string; value: number; itemStyle: { color: string } 
 
 export function statusRing(f: TodoFigures) {
   return ring([
-    { name: '已完成', value: f.completed, itemStyle: { color: '#28a745' } },
-    { name: '进行中', value: f.inProgress, itemStyle: { color: '#fd7e14' } },
-    { name: '待办', value: f.pending, itemStyle: { color: '#adb5bd' } },
+    { name: say('completed'), value: f.completed, itemStyle: { color: '#28a745' } },
+    { name: say('inProgress'), value: f.inProgress, itemStyle: { color: '#fd7e14' } },
+    { name: say('pending'), value: f.pending, itemStyle: { color: '#adb5bd' } },
   ].filter((d) => d.value > 0))
 }
 
@@ -21,7 +25,7 @@ export function priorityRing(list: { priority: number; count: number }[]) {
 
 export function trendLine(days: { date: string; count: number }[]) {
   return {
-    tooltip: { trigger: 'axis', formatter: (p: { value: number }[]) => `完成任务: ${p[0]?.value ?? 0} 个` },
+    tooltip: { trigger: 'axis', formatter: (p: { value: number }[]) => say('completedTooltip', { count: p[0]?.value ?? 0 }) },
     xAxis: { type: 'category', data: days.map((d) => d.date.slice(5)) },
     yAxis: { type: 'value', minInterval: 1 },
     series: [{ type: 'line', smooth: true, areaStyle: { opacity: 0.2 }, data: days.map((d) => d.count) }],
@@ -36,16 +40,17 @@ export function estimateChart(bars: { title: string; fullTitle: string; estimate
         const bar = bars[p[0]?.dataIndex ?? 0]
         if (!bar) return ''
         const diff = Math.round((bar.actual - bar.estimate) * 10) / 10
-        const verdict = diff > 0 ? `超出 ${diff} 小时` : diff < 0 ? `节省 ${-diff} 小时` : '准确'
-        return `${escapeHtml(bar.fullTitle)}<br/>预估: ${bar.estimate} 小时<br/>实际: ${bar.actual} 小时<br/>${verdict}`
+        const verdict = diff > 0 ? say('over', { hours: diff }) : diff < 0 ? say('under', { hours: -diff }) : say('exact')
+        const line = (key: string, hours: number) => escapeHtml(say(key, { hours }))
+        return `${escapeHtml(bar.fullTitle)}<br/>${line('estimateHours', bar.estimate)}<br/>${line('actualHours', bar.actual)}<br/>${escapeHtml(verdict)}`
       },
     },
-    legend: { data: ['预估', '实际'] },
+    legend: { data: [say('estimate'), say('actual')] },
     xAxis: { type: 'category', data: bars.map((b) => b.title) },
-    yAxis: { type: 'value', name: '小时' },
+    yAxis: { type: 'value', name: say('hours') },
     series: [
-      { name: '预估', type: 'bar', data: bars.map((b) => b.estimate), itemStyle: { color: '#5b5bd6' } },
-      { name: '实际', type: 'bar', data: bars.map((b) => b.actual), itemStyle: { color: '#e0703e' } },
+      { name: say('estimate'), type: 'bar', data: bars.map((b) => b.estimate), itemStyle: { color: '#5b5bd6' } },
+      { name: say('actual'), type: 'bar', data: bars.map((b) => b.actual), itemStyle: { color: '#e0703e' } },
     ],
   }
 }

@@ -1,7 +1,11 @@
 // "更多待办统计": figures over the period's todos, computed on the device. Days are the user's zone.
+import '../analyticsTexts'
+import { appI18n } from '@/core/i18n/appI18n'
 import { parseTimeValue } from '@/core/time/offsetRule'
 import type { Todo } from '@/features/todos/todoTypes'
 import { dateInZone } from '../analyticsPeriods'
+
+const say = (key: string, values: Record<string, unknown> = {}) => appI18n.global.t(`analytics.todo.${key}`, values)
 
 export interface TodoFigures {
   completed: number
@@ -27,9 +31,10 @@ export function todoFigures(todos: readonly Todo[]): TodoFigures {
   return { completed, inProgress, pending, rate: all ? Math.round((completed / all) * 100) : 0, accuracy, comparable: comparable.length }
 }
 
-export const PRIORITY_NAMES: Record<number, { name: string; colour: string }> = {
-  1: { name: '最高优先级', colour: '#dc3545' }, 2: { name: '高优先级', colour: '#fd7e14' }, 3: { name: '中优先级', colour: '#ffc107' },
-  4: { name: '低优先级', colour: '#0d6efd' }, 5: { name: '最低优先级', colour: '#6c757d' },
+const priority = (level: number, colour: string) => ({ get name() { return say(`priorities.p${level}`) }, colour })
+
+export const PRIORITY_NAMES: Record<number, { readonly name: string; colour: string }> = {
+  1: priority(1, '#dc3545'), 2: priority(2, '#fd7e14'), 3: priority(3, '#ffc107'), 4: priority(4, '#0d6efd'), 5: priority(5, '#6c757d'),
 }
 
 /** Todos per priority (a missing one counts as 3), largest first. */
@@ -79,16 +84,21 @@ export function tagStatistics(todos: readonly Todo[]): { tag: string; total: num
 
 export interface Suggestion { title: string; text: string }
 
+const advice = (key: string, values: Record<string, unknown> = {}): Suggestion => ({
+  title: say(`advice.${key}.title`),
+  text: say(`advice.${key}.text`, values),
+})
+
 /** "时间预估准确" shows when the accuracy is at least 80 over at least one comparable todo. */
 export function todoSuggestions(todos: readonly Todo[], figures: TodoFigures): Suggestion[] {
   const list: Suggestion[] = []
   const count = figures.completed + figures.inProgress + figures.pending
   if (todos.some((t) => (t.priority === 1 || t.priority === 2) && (t.status === 'pending' || t.status === 'in-progress'))) {
-    list.push({ title: '关注高优先级任务', text: '有较多高优先级任务待处理，建议优先完成' })
+    list.push(advice('highPriority'))
   }
-  if (figures.rate < 50 && count > 3) list.push({ title: '提升完成率', text: '当前完成率较低，建议合理规划任务量' })
-  if (figures.rate >= 80 && count > 3) list.push({ title: '完成率优秀', text: `本期任务完成率${figures.rate}%，继续保持！` })
-  if (figures.comparable > 0 && figures.accuracy >= 80) list.push({ title: '时间预估准确', text: `时间预估准确度${figures.accuracy}%，计划很靠谱` })
-  if (figures.pending === 0 && figures.inProgress === 0 && figures.completed > 0) list.push({ title: '全部完成', text: '所有任务均已完成，太棒了！' })
+  if (figures.rate < 50 && count > 3) list.push(advice('lowRate'))
+  if (figures.rate >= 80 && count > 3) list.push(advice('highRate', { rate: figures.rate }))
+  if (figures.comparable > 0 && figures.accuracy >= 80) list.push(advice('accurate', { accuracy: figures.accuracy }))
+  if (figures.pending === 0 && figures.inProgress === 0 && figures.completed > 0) list.push(advice('allDone'))
   return list
 }

@@ -94,10 +94,13 @@ export function useDemoTimers() {
     observers.add(observer)
   }
 
-  /** Tells `change` whether the section of `element` is on screen, at once and at every change, until it goes. */
-  function followOnScreen(element: Element | null, change: (on: boolean) => void): void {
+  /** Tells `change` whether at least `ratio` of the section of `element` is on screen (any of it at 0), at once and at every change, until it goes. */
+  function followOnScreen(element: Element | null, change: (on: boolean) => void, ratio = 0): void {
     if (!element || stopped) return
-    const observer = new IntersectionObserver((entries) => change(entries[entries.length - 1]!.isIntersecting))
+    const observer = new IntersectionObserver((entries) => {
+      const last = entries[entries.length - 1]!
+      change(last.isIntersecting && last.intersectionRatio >= ratio)
+    }, { threshold: [ratio] })
     observer.observe(element.closest('section') ?? element)
     observers.add(observer)
   }

@@ -40,6 +40,8 @@ export interface WakeCardModel {
 }
 
 export interface WakeCardTexts {
+  /** The language the texts are in, for the date. */
+  locale: string
   product: string
   today: string
   backfilled: string
@@ -59,9 +61,12 @@ export function cardFileName(day: string): string {
   return `Velquora-checkin-${day}.png`
 }
 
-/** "2026年3月10日 周二": the long date with its short weekday. */
-export function cardDate(day: string): string {
+/** "2026年3月10日 周二" in Chinese, else the locale's long date with its short weekday ("Tue, Mar 10, 2026"). */
+export function cardDate(day: string, locale = 'zh'): string {
   const [y, m, d] = day.split('-').map(Number) as [number, number, number]
+  if (!locale.startsWith('zh')) {
+    return new Date(Date.UTC(y, m - 1, d)).toLocaleDateString(locale, { weekday: 'short', year: 'numeric', month: 'short', day: 'numeric', timeZone: 'UTC' })
+  }
   const weekday = new Date(Date.UTC(y, m - 1, d)).toLocaleDateString('zh-CN', { weekday: 'short', timeZone: 'UTC' })
   return `${y}年${m}月${d}日 ${weekday}`
 }
@@ -110,7 +115,7 @@ export function drawWakeCard(ctx: CanvasRenderingContext2D, model: WakeCardModel
   ctx.fillText(model.backfilled ? texts.backfilled : texts.today, 834, 92)
   ctx.textAlign = 'left'
   ctx.font = font(30)
-  ctx.fillText(cardDate(model.day), 66, 174)
+  ctx.fillText(cardDate(model.day, texts.locale), 66, 174)
   ctx.font = font(150, 700)
   ctx.fillText(model.time, 56, 330)
   ctx.font = font(30)

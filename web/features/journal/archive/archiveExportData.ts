@@ -27,6 +27,9 @@ export function imprintExportData(entries: readonly ArchiveEntry[], themeOf: The
 }
 
 export type ArchiveRange = 'week' | 'month' | 'year' | 'all'
+/** The ranges of a full export, in menu order. */
+export const ARCHIVE_RANGES: readonly ArchiveRange[] = ['week', 'month', 'year', 'all']
+// The exported documents and their file names are Chinese whatever the interface language.
 export const RANGE_LABELS: Record<ArchiveRange, string> = { week: '本周', month: '本月', year: '本年', all: '全部' }
 
 /** The entries of a range of the whole archive, counted from today. */

@@ -1,4 +1,6 @@
 // The archive's pure rules: filters, paging, month groups, the gallery's grid and the derived texts.
+import '../journalTexts'
+import { appI18n } from '@/core/i18n/appI18n'
 import { addDays } from '@/core/time/calendarMath'
 import type { ArchiveEntry } from './archiveEntries'
 
@@ -66,19 +68,18 @@ export function recordedTimeText(minutes: number): string {
   return h ? `${h}h${String(m).padStart(2, '0')}m` : `${m}m`
 }
 
-const LONG_WEEKDAY = ['星期日', '星期一', '星期二', '星期三', '星期四', '星期五', '星期六']
-
 /** The "last updated" words: 今天, a weekday within six days, else the locale date. */
 export function updateTimeText(value: string | undefined, today: string, zoneWall: (ms: number) => Date, locale = 'zh-CN'): string {
-  if (!value) return '未知'
+  const { t } = appI18n.global
+  if (!value) return t('diary.days.unknown')
   const bare = /^\d{4}-\d{2}-\d{2}$/.test(value)
   const ms = Date.parse(bare ? `${value}T12:00:00Z` : value)
-  if (Number.isNaN(ms)) return '日期格式错误'
+  if (Number.isNaN(ms)) return t('diary.days.badDate')
   const wall = bare ? new Date(ms) : zoneWall(ms)
   const date = wall.toISOString().slice(0, 10)
   const time = bare ? '' : ` ${wall.toISOString().slice(11, 16)}`
-  if (date === today) return `今天${time}`
-  for (let back = 1; back <= 6; back++) if (date === addDays(today, -back)) return `${LONG_WEEKDAY[wall.getUTCDay()]}${time}`
+  if (date === today) return `${t('diary.days.today')}${time}`
+  for (let back = 1; back <= 6; back++) if (date === addDays(today, -back)) return `${t(`diary.days.longWeekdays.${wall.getUTCDay()}`)}${time}`
   return new Date(`${date}T00:00:00Z`).toLocaleDateString(locale, { timeZone: 'UTC' })
 }
 

@@ -1,6 +1,8 @@
 // Exports from the archive: one entry, a selection or a range, always as imprint documents. Entries
 // known only by summary get their content first, ten at a time, so no export comes out empty.
+import '../journalTexts'
 import { ref } from 'vue'
+import { appI18n } from '@/core/i18n/appI18n'
 import { ActivityType, logActivity } from '@/core/activity/activityLog'
 import { NotificationManager } from '@/core/notifications/NotificationManager'
 import { useDayThemeStore } from '../dayTheme.store'
@@ -13,6 +15,7 @@ import type { ArchiveList } from './useArchiveList'
 export type EntryFormat = 'pdf' | 'word' | 'markdown'
 const FORMAT_NAMES: Record<EntryFormat, string> = { pdf: 'PDF', word: 'Word', markdown: 'Markdown' }
 const EXTENSIONS: Record<EntryFormat, string> = { pdf: 'pdf', word: 'doc', markdown: 'md' }
+const { t } = appI18n.global
 
 export function useArchiveExports(archive: ArchiveList, today: () => string, dateLocale: () => string) {
   const themes = useDayThemeStore()
@@ -29,7 +32,7 @@ export function useArchiveExports(archive: ArchiveList, today: () => string, dat
       return true
     } catch (e) {
       console.error('Archive export failed:', e instanceof Error ? e.message : e)
-      NotificationManager.showError('导出失败，请重试')
+      NotificationManager.showError(t('diary.export.failed'))
       return false
     } finally {
       exporting.value = false
@@ -44,35 +47,35 @@ export function useArchiveExports(archive: ArchiveList, today: () => string, dat
       if (format === 'pdf') await exportUnifiedPDF(data, name)
       else if (format === 'word') await exportUnifiedWord(data, name)
       else await exportUnifiedMarkdown(data, name)
-      return `${FORMAT_NAMES[format]}文件导出成功！`
+      return t('diary.export.fileDone', { format: FORMAT_NAMES[format] })
     }, { format, scope: 'single', itemCount: 1 })
 
   async function exportMany(entries: ArchiveEntry[], format: EntryFormat, dateRange: string, pdfName: string, period: string): Promise<string> {
     const data = imprintExportData(entries, themeOf, dateRange, now())
     if (format === 'pdf') {
       await exportUnifiedPDF(data, pdfName)
-      return 'PDF文件导出成功！'
+      return t('diary.export.pdfDone')
     }
     await exportBatchToZip(data, format)
-    return `${period}批量导出成功！已生成ZIP文件`
+    return t('diary.export.zipDone', { period })
   }
 
   const exportSelection = (dates: readonly string[], format: EntryFormat) =>
     run(async () => {
       const entries = await archive.ensureContents(dates)
-      return exportMany(entries, format, rangeOfDates(dates), '批量印记导出.pdf', `${entries.length}篇`)
+      return exportMany(entries, format, rangeOfDates(dates), '批量印记导出.pdf', t('diary.export.entryCount', { count: entries.length }))
     }, { format, scope: 'selected', itemCount: dates.length })
 
   async function exportRange(range: ArchiveRange, format: EntryFormat): Promise<boolean> {
     const label = RANGE_LABELS[range]
     const picked = entriesInRange(archive.entries.value, range, today(), mondayOf(today()))
     if (picked.length === 0) {
-      NotificationManager.showWarning('当前时间范围内没有复盘笔记')
+      NotificationManager.showWarning(t('diary.export.emptyRange'))
       return false
     }
     return run(async () => {
       const entries = await archive.ensureContents(picked.map((e) => e.date))
-      return exportMany(entries, format, label, `印记_${label}.pdf`, `${label} ${entries.length}篇`)
+      return exportMany(entries, format, label, `印记_${label}.pdf`, t('diary.export.rangeCount', { label: t(`diary.export.ranges.${range}`), count: entries.length }))
     }, { format, scope: range, itemCount: picked.length })
   }
 

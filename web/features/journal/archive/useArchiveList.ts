@@ -1,6 +1,8 @@
 // Every known review of the account, newest first: the last month in full at once, older days by summary
 // shortly after. Content missing from summary entries is loaded on demand, ten days at a time.
+import '../journalTexts'
 import { ref, shallowRef } from 'vue'
+import { appI18n } from '@/core/i18n/appI18n'
 import { loggable } from '@/core/api/apiError'
 import { NotificationManager } from '@/core/notifications/NotificationManager'
 import { addDays } from '@/core/time/calendarMath'
@@ -52,7 +54,7 @@ export function useArchiveList(today: () => string = () => todayInZone()) {
     } catch (e) {
       clearTimeout(layer)
       loadingLayer.value = false
-      if (mine === ticket) NotificationManager.showError('加载复盘笔记失败')
+      if (mine === ticket) NotificationManager.showError(appI18n.global.t('diary.archive.loadFailed'))
       throw e
     }
     setTimeout(() => void loadOlder(mine, addDays(start, -1)), SUMMARY_DELAY_MS)

@@ -1,4 +1,7 @@
 // The day-theme calendar's pure rules: month grids from Monday, seasons, navigation and the drag clamp.
+import '../journalTexts'
+import { appI18n } from '@/core/i18n/appI18n'
+
 const pad = (n: number) => String(n).padStart(2, '0')
 
 export const MONTH_NAMES = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August', 'September', 'October', 'November', 'December']
@@ -46,11 +49,10 @@ export function clampDialog(
   return { x: offset.x + (clampedLeft - left), y: offset.y + (clampedTop - top) }
 }
 
-const LEVEL_WORDS: Record<number, string> = { 1: '重大喜事', 2: '纪念日', 3: '有意义的日子' }
-
 /** The tooltip of a titled day. */
 export function dayTooltip(date: string, title: string, level: number | null): string {
-  const [y, m, d] = date.split('-').map(Number)
-  const head = `${y}年${m}月${d}日${level && LEVEL_WORDS[level] ? ` - ${LEVEL_WORDS[level]}` : ''}`
-  return `${head}\n${title}`
+  const { t } = appI18n.global
+  const [year, month, day] = date.split('-').map(Number)
+  const meaning = level && [1, 2, 3].includes(level) ? ` - ${t(`diary.day.meanings.${level}`)}` : ''
+  return `${t('diary.calendar.tooltipDate', { year, month, day })}${meaning}\n${title}`
 }

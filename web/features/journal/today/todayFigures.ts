@@ -1,4 +1,6 @@
 // What today's imprint shows, as pure functions of records, reviews and the archive.
+import '../journalTexts'
+import { appI18n } from '@/core/i18n/appI18n'
 import { escapeHtml } from '@/core/i18n/htmlMessage'
 import { TAG_MARK_RE } from '@/features/capture/tags/tagPaths'
 
@@ -34,9 +36,10 @@ export function recordMinutes(r: Pick<FigureRecord, 'start_time' | 'end_time'>):
 export function durationText(minutes: number): string {
   const h = Math.floor(minutes / 60)
   const m = minutes % 60
-  if (h && m) return `${h}小时${m}分钟`
-  if (h) return `${h}小时`
-  return m ? `${m}分钟` : ''
+  const { t } = appI18n.global
+  if (h && m) return t('imprint1014.duration.hoursMinutes', { h, m })
+  if (h) return t('imprint1014.duration.hours', { h })
+  return m ? t('imprint1014.duration.minutes', { m }) : ''
 }
 
 /** "1h 20m", "1h" or "20m". */
@@ -101,19 +104,20 @@ export function memoryEchoes(entries: readonly EchoEntry[], today: string, theme
       return {
         date: e.date,
         yearsAgo: Math.max(1, year - Number(e.date.slice(0, 4))),
-        title: themeOf(e.date) || cut(text, 22) || '今日复盘',
+        title: themeOf(e.date) || cut(text, 22) || appI18n.global.t('diary.archive.todayEntry'),
         preview: cut(text, 82),
       }
     })
 }
 
 export function reflectionPrompts(step: string, firstActivity: string | undefined, recordCount: number): string[] {
+  const { t } = appI18n.global
   const prompts = [
-    step && `昨天留下的“${cut(step, 48)}”，今天推进到哪里了？`,
-    firstActivity && `你在“${firstActivity}”上的这段时间，最值得记住的是什么？`,
-    recordCount > 0 && `今天记录的 ${recordCount} 段时间里，哪一段最像今天？`,
-    '今天有什么和你原先以为的不一样？',
-    '这件事反映出你最近怎样的状态？',
+    step && t('imprint1014.prompts.yesterday', { step: cut(step, 48) }),
+    firstActivity && t('imprint1014.prompts.activity', { activity: firstActivity }),
+    recordCount > 0 && t('imprint1014.prompts.records', { count: recordCount }),
+    t('imprint1014.prompts.different'),
+    t('imprint1014.prompts.state'),
   ].filter((p): p is string => typeof p === 'string' && p !== '')
   return [...new Set(prompts)]
 }
@@ -154,9 +158,9 @@ export function tagMinutes(records: readonly FigureRecord[]): Array<{ tag: strin
 }
 
 export function mascotPrompt(top: { tag: string; minutes: number } | undefined, done: number): string {
-  const prefix = 'Nimbo：'
-  if (top && done > 0) return `${prefix}今天你在“${top.tag}”上花了 ${shortDuration(top.minutes)}，还完成了 ${done} 件待办。要不要写写最有成就感的那一刻？`
-  if (top) return `${prefix}今天你在“${top.tag}”上花了 ${shortDuration(top.minutes)}。这段时间里，有什么值得记住的？`
-  if (done > 0) return `${prefix}今天完成了 ${done} 件待办，挑一件写写它带给你的感觉吧。`
-  return `${prefix}今天还没有记录。哪怕一句话，也能让多年后的你认出这一天。`
+  const { t } = appI18n.global
+  if (top && done > 0) return t('imprint1014.mascot.tagAndTodos', { tag: top.tag, time: shortDuration(top.minutes), done })
+  if (top) return t('imprint1014.mascot.tag', { tag: top.tag, time: shortDuration(top.minutes) })
+  if (done > 0) return t('imprint1014.mascot.todos', { done })
+  return t('imprint1014.mascot.none')
 }

@@ -1,6 +1,8 @@
 // Saving today's imprint and its AI follow-up. Both write the whole review, which agents and other
 // devices write too, so each first reloads today's review: a review found there is never overwritten.
+import '../journalTexts'
 import { computed, ref, watch, type Ref } from 'vue'
+import { appI18n } from '@/core/i18n/appI18n'
 import { loggable } from '@/core/api/apiError'
 import { NotificationManager } from '@/core/notifications/NotificationManager'
 import type { ArchiveList } from '../archive/useArchiveList'
@@ -57,7 +59,7 @@ export function useTodayImprint({ archive, today, openEditor }: TodayImprintOpti
         exists = found !== null
       }
       if (exists) {
-        NotificationManager.showWarning('今天已经有印记，已为你打开原文继续编辑。')
+        NotificationManager.showWarning(appI18n.global.t('imprint1014.toasts.exists'))
         openEditor(date)
         return false
       }
@@ -69,13 +71,13 @@ export function useTodayImprint({ archive, today, openEditor }: TodayImprintOpti
       clearFollowUp(date)
       followUp.value = readFollowUp(date)
       answer.value = ''
-      NotificationManager.showSuccess('今日印记已保存')
+      NotificationManager.showSuccess(appI18n.global.t('imprint1014.toasts.saved'))
       void generateAutoTitle(date, html)
       void requestFollowUp({ silent: true })
       return true
     } catch (e) {
       console.error('Imprint not saved:', loggable(e))
-      NotificationManager.showError('保存失败，请稍后重试')
+      NotificationManager.showError(appI18n.global.t('imprint1014.toasts.saveFailed'))
       return false
     } finally {
       saving.value = false
@@ -87,7 +89,7 @@ export function useTodayImprint({ archive, today, openEditor }: TodayImprintOpti
     const date = today.value
     const state = followUp.value
     if (state.generationCount >= MAX_FOLLOW_UPS) {
-      if (!silent) NotificationManager.showWarning('今天已经换过几次问题了，先把此刻想到的留下吧')
+      if (!silent) NotificationManager.showWarning(appI18n.global.t('imprint1014.toasts.tooManyQuestions'))
       return
     }
     const previous = [...state.previousQuestions]
@@ -102,7 +104,7 @@ export function useTodayImprint({ archive, today, openEditor }: TodayImprintOpti
       store({ ...state, question, previousQuestions: previous.slice(-MAX_FOLLOW_UPS), generationCount: state.generationCount + 1, dismissed: false })
     } catch (e) {
       console.error('Follow-up question not made:', loggable(e))
-      if (!silent) NotificationManager.showWarning('这次没想出合适的问题，稍后可以再试')
+      if (!silent) NotificationManager.showWarning(appI18n.global.t('imprint1014.toasts.noQuestion'))
     } finally {
       followUpLoading.value = false
     }
@@ -134,10 +136,10 @@ export function useTodayImprint({ archive, today, openEditor }: TodayImprintOpti
       store({ ...followUp.value, answered: true, dismissed: false })
       writeAnswer(date, '')
       answer.value = ''
-      NotificationManager.showSuccess('回答已补进今日印记')
+      NotificationManager.showSuccess(appI18n.global.t('imprint1014.toasts.answerSaved'))
     } catch (e) {
       console.error('Follow-up answer not saved:', loggable(e))
-      NotificationManager.showError('回答没有保存，请稍后重试')
+      NotificationManager.showError(appI18n.global.t('imprint1014.toasts.answerFailed'))
     } finally {
       followUpSaving.value = false
     }

@@ -2,7 +2,9 @@
 // was made for, and an answer for another week than the selected one is dropped, so a late answer
 // never fills or re-baselines the wrong week. After a failed load the fields stay empty and
 // read-only until that week loads.
+import '../journalTexts'
 import { computed, reactive, ref, watch } from 'vue'
+import { appI18n } from '@/core/i18n/appI18n'
 import { apiErrorText, loggable } from '@/core/api/apiError'
 import { NotificationManager } from '@/core/notifications/NotificationManager'
 import { pad2 } from '@/core/time/wallClock'
@@ -16,8 +18,7 @@ import {
 
 export const AUTOSAVE_MS = 2500
 export const MAX_VOWS = 10
-export const JOURNAL_TEMPLATE = '【本周做了什么】\n\n【哪些没完成】\n\n【哪些没做好】\n\n【下周打算】\n'
-const LOCKED_TEXT = '本周周记已发布并锁定，请先解锁再编辑'
+const { t } = appI18n.global
 
 export interface WeeklyJournalOptions {
   /** Today, "YYYY-MM-DD", in the user's zone. */
@@ -123,7 +124,7 @@ export function useWeeklyJournal(options: WeeklyJournalOptions = {}) {
       setFields(null)
       loadState.value = 'failed'
       console.error('Error loading weekly journal:', loggable(e))
-      NotificationManager.showError('加载周记失败')
+      NotificationManager.showError(t('diary.weekly.loadFailed'))
     }
   }
 
@@ -154,24 +155,24 @@ export function useWeeklyJournal(options: WeeklyJournalOptions = {}) {
     const sent = fieldsToSend()
     const sentSnapshot = snapshotOf(fields)
     saving.value = true
-    autosaveStatus.value = '保存中…'
+    autosaveStatus.value = t('diary.weekly.autosaving')
     try {
       const saved = await weeklyJournalsApi.saveDraft(target, sent)
       if (target !== week.value) return
       journal.value = saved
       // The baseline is what was sent, so text typed during the save still counts as unsaved.
       baseline.value = sentSnapshot
-      if (auto) autosaveStatus.value = `已自动保存 ${clock()}`
+      if (auto) autosaveStatus.value = t('diary.weekly.autosaved', { time: clock() })
       else {
         autosaveStatus.value = ''
-        NotificationManager.showSuccess('周记草稿已保存')
+        NotificationManager.showSuccess(t('diary.weekly.draftSaved'))
       }
       void refreshList()
     } catch (e) {
       if (target !== week.value) return
       autosaveStatus.value = ''
-      if (errorCode(e) === 'LOCKED') NotificationManager.showWarning(LOCKED_TEXT)
-      else if (!auto) NotificationManager.showError(apiErrorText(e, '保存失败'))
+      if (errorCode(e) === 'LOCKED') NotificationManager.showWarning(t('diary.weekly.locked'))
+      else if (!auto) NotificationManager.showError(apiErrorText(e, t('diary.weekly.saveFailed')))
       else console.error('Autosave failed:', loggable(e))
     } finally {
       saving.value = false
@@ -206,10 +207,10 @@ export function useWeeklyJournal(options: WeeklyJournalOptions = {}) {
       journal.value = done
       if (done?.factSnapshot) liveFacts.value = done.factSnapshot
       setFields(done)
-      NotificationManager.showSuccess('本周印记已发布')
+      NotificationManager.showSuccess(t('diary.weekly.publishedToast'))
       void refreshList()
     } catch (e) {
-      if (target === week.value) NotificationManager.showError(apiErrorText(e, '发布失败'))
+      if (target === week.value) NotificationManager.showError(apiErrorText(e, t('diary.weekly.publishFailed')))
     } finally {
       saving.value = false
     }
@@ -220,10 +221,10 @@ export function useWeeklyJournal(options: WeeklyJournalOptions = {}) {
     try {
       await weeklyJournalsApi.unlock(target)
       if (target === week.value) await load(target)
-      NotificationManager.showSuccess('已解锁，可继续编辑')
+      NotificationManager.showSuccess(t('diary.weekly.unlocked'))
       void refreshList()
     } catch (e) {
-      NotificationManager.showError(apiErrorText(e, '解锁失败'))
+      NotificationManager.showError(apiErrorText(e, t('diary.weekly.unlockFailed')))
     }
   }
 
@@ -234,11 +235,11 @@ export function useWeeklyJournal(options: WeeklyJournalOptions = {}) {
     deleting.value = true
     try {
       await weeklyJournalsApi.remove(target)
-      NotificationManager.showSuccess('周记已删除')
+      NotificationManager.showSuccess(t('diary.weekly.deleted'))
       if (target === week.value) await load(target)
       void refreshList()
     } catch (e) {
-      NotificationManager.showError(apiErrorText(e, '删除失败，请重试'))
+      NotificationManager.showError(apiErrorText(e, t('diary.weekly.deleteFailed')))
     } finally {
       deleting.value = false
     }
@@ -253,18 +254,18 @@ export function useWeeklyJournal(options: WeeklyJournalOptions = {}) {
       if (target !== week.value) return
       aiDraft.value = draft
       fields.content = appendBlock(fields.content, draft)
-      NotificationManager.showSuccess('AI 总结已生成，可继续编辑')
+      NotificationManager.showSuccess(t('diary.weekly.aiDone'))
     } catch (e) {
       if (target !== week.value) return
-      if (errorCode(e) === 'INSUFFICIENT_DATA') NotificationManager.showWarning(apiErrorText(e, '本周还没有日记复盘，无法生成周记总结'))
-      else NotificationManager.showError(apiErrorText(e, 'AI 总结生成失败'))
+      if (errorCode(e) === 'INSUFFICIENT_DATA') NotificationManager.showWarning(apiErrorText(e, t('diary.weekly.aiNoData')))
+      else NotificationManager.showError(apiErrorText(e, t('diary.weekly.aiFailed')))
     } finally {
       aiRunning.value = false
     }
   }
 
   function insertTemplate(): void {
-    if (editable.value) fields.content = appendBlock(fields.content, JOURNAL_TEMPLATE)
+    if (editable.value) fields.content = appendBlock(fields.content, t('diary.weekly.template'))
   }
 
   function addVow(): void {

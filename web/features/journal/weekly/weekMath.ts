@@ -1,4 +1,6 @@
 // Monday-to-Sunday weeks over calendar days "YYYY-MM-DD": the Monday, ISO week numbers and the labels.
+import '../journalTexts'
+import { appI18n } from '@/core/i18n/appI18n'
 import { addDays } from '@/core/time/calendarMath'
 
 const parts = (date: string) => date.split('-').map(Number) as [number, number, number]
@@ -24,8 +26,8 @@ export function isoWeek(date: string): { week: number; year: number } {
 }
 
 const monthDay = (date: string, spaced: boolean) => {
-  const [, m, d] = parts(date)
-  return spaced ? `${m} 月 ${d} 日` : `${m}月${d}日`
+  const [, month, day] = parts(date)
+  return appI18n.global.t(spaced ? 'diary.weekly.dates.spaced' : 'diary.weekly.dates.compact', { month, day })
 }
 
 /** "3 月 10 日 — 3 月 16 日" */
@@ -36,8 +38,8 @@ export const listLabel = (monday: string): string => `${monthDay(monday, false)}
 
 /** "3月第2周": the week of the month its Monday falls in. */
 export function weekOfMonth(monday: string): string {
-  const [, m, d] = parts(monday)
-  return `${m}月第${Math.ceil(d / 7)}周`
+  const [, month, day] = parts(monday)
+  return appI18n.global.t('diary.weekly.dates.weekOfMonth', { month, week: Math.ceil(day / 7) })
 }
 
 /** The seven days of a week, Monday first. */

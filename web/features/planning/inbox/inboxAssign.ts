@@ -48,8 +48,7 @@ export async function assignToDay(todo: Todo, kind: AssignKind, deps: AssignDeps
   }
 }
 
-export function assignFailureText(result: AssignResult): string | null {
-  if (result === 'failed') return '操作失败，请重试'
-  if (result === 'partial') return '部分安排已保存，后续操作未完成。请刷新核对后再处理剩余任务。'
-  return null
+/** Which failure the user is told about, as a key of the inbox's error texts; null when nothing failed. */
+export function assignFailure(result: AssignResult): 'failed' | 'partial' | null {
+  return result === 'failed' || result === 'partial' ? result : null
 }

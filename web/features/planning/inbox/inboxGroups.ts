@@ -44,14 +44,14 @@ export function inboxTabs(inbox: readonly Todo[]): InboxTab[] {
   ]
 }
 
-export function inboxSummary(inbox: readonly Todo[]): Array<{ label: string; value: string }> {
+export function inboxSummary(inbox: readonly Todo[]): Array<{ key: 'open' | 'tagged' | 'untagged' | 'done'; value: string }> {
   const groups = openGroups(inbox)
   const tagged = groups.filter((g) => groupLevels(g).size > 0).length
   return [
-    { label: '待整理', value: String(groups.length) },
-    { label: '已分类', value: String(tagged) },
-    { label: '无标签', value: String(groups.length - tagged) },
-    { label: '已完成', value: String(inbox.filter((t) => t.status === 'completed').length) },
+    { key: 'open', value: String(groups.length) },
+    { key: 'tagged', value: String(tagged) },
+    { key: 'untagged', value: String(groups.length - tagged) },
+    { key: 'done', value: String(inbox.filter((t) => t.status === 'completed').length) },
   ]
 }
 

@@ -4,13 +4,7 @@ import type { Todo } from '@/features/todos/todoTypes'
 
 export type InboxSort = 'manual' | 'priority' | 'createdDesc' | 'createdAsc' | 'updatedDesc'
 
-export const INBOX_SORTS: ReadonlyArray<{ value: InboxSort; label: string }> = [
-  { value: 'manual', label: '手动' },
-  { value: 'priority', label: '优先级' },
-  { value: 'createdDesc', label: '最新添加' },
-  { value: 'createdAsc', label: '最早添加' },
-  { value: 'updatedDesc', label: '最近更新' },
-]
+export const INBOX_SORTS: readonly InboxSort[] = ['manual', 'priority', 'createdDesc', 'createdAsc', 'updatedDesc']
 
 const ms = (v: string | null | undefined) => (v ? Date.parse(v) || 0 : 0)
 const created = (a: Todo, b: Todo) => ms(a.createdAt) - ms(b.createdAt)
@@ -34,4 +28,4 @@ export function inboxTree(visible: readonly Todo[], sort: InboxSort): Todo[] {
     .map((t) => ({ ...t, children: childrenOf(t.id) }))
 }
 
-export const readSort = (v: string | null): InboxSort => (INBOX_SORTS.some((s) => s.value === v) ? (v as InboxSort) : 'manual')
+export const readSort = (v: string | null): InboxSort => (INBOX_SORTS.includes(v as InboxSort) ? (v as InboxSort) : 'manual')

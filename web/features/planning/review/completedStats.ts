@@ -6,12 +6,11 @@ import type { Todo, TodoBody } from '@/features/todos/todoTypes'
 import { firstLevel, primaryTag } from '../inbox/inboxGroups'
 import { mondayIndex } from '../week/weekDays'
 
-const WEEKDAY = ['日', '一', '二', '三', '四', '五', '六']
-
 const zoneDate = (iso: string | null | undefined, zone: string) => (iso ? isoToZoneLocal(iso, zone).slice(0, 10) : '')
 
+/** The day a todo was completed on; empty when neither its completion nor its date is known. */
 export const completionDay = (t: Todo, zone: string = getUserTimezone()): string =>
-  zoneDate(t.completedAt, zone) || t.taskDate || '未知日期'
+  zoneDate(t.completedAt, zone) || t.taskDate || ''
 
 export function completedCounts(todos: readonly Todo[], today: string = userToday()) {
   const monday = addDays(today, -mondayIndex(today))
@@ -23,21 +22,21 @@ export function completedCounts(todos: readonly Todo[], today: string = userToda
   }
 }
 
-/** Last 30 days (today included) by the first level of `tag`. */
+/** Last 30 days (today included) by the first level of `tag`; untagged todos count under the name "". */
 export function tagShares(todos: readonly Todo[], today: string = userToday()): Array<{ name: string; value: number }> {
   const from = addDays(today, -29)
   const counts = new Map<string, number>()
   for (const t of todos) {
     const day = completionDay(t)
     if (day < from || day > today) continue
-    const name = firstLevel(primaryTag(t)) || '默认'
+    const name = firstLevel(primaryTag(t))
     counts.set(name, (counts.get(name) ?? 0) + 1)
   }
   return [...counts].map(([name, value]) => ({ name, value })).sort((a, b) => b.value - a.value)
 }
 
 export interface TrendBar {
-  label: string
+  day: string
   count: number
   height: number
 }
@@ -47,7 +46,7 @@ export function sevenDayTrend(todos: readonly Todo[], today: string = userToday(
   const counts = days.map((d) => todos.filter((t) => completionDay(t) === d).length)
   const max = Math.max(...counts)
   return days.map((d, i) => ({
-    label: d === today ? '今' : WEEKDAY[(mondayIndex(d) + 1) % 7]!,
+    day: d,
     count: counts[i]!,
     height: Math.max(4, max ? Math.round((counts[i]! / max) * 60) : 0),
   }))

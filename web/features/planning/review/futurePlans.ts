@@ -32,5 +32,3 @@ export function splitFuture(todos: readonly Todo[]): { oneTime: Todo[]; plans: R
   const sorted = [...plans.values()].sort((a, b) => a.nextDay.localeCompare(b.nextDay) || a.todo.title.localeCompare(b.todo.title))
   return { oneTime, plans: sorted }
 }
-
-export const planCountText = (days: number, count: number) => `未来${days}天共${count}次`

@@ -10,16 +10,21 @@ export function pastDays(today: string, skip: number, count: number): string[] {
   return Array.from({ length: count }, (_, i) => addDays(today, -(skip + i)))
 }
 
-export function relativeLabel(day: string, today: string): string {
+export type RelativeDay = { key: 'today' | 'yesterday' | 'dayBefore' | 'daysAgo' | 'lastWeek' | 'earlierThisMonth' | 'daysLater'; days: number }
+
+/** How far a day group lies from today, as a key of the page's `relative` texts; null past a month. */
+export function relativeDay(day: string, today: string): RelativeDay | null {
   const diff = Math.round((parseDate(today) - parseDate(day)) / 86_400_000)
-  if (diff === 0) return '今天'
-  if (diff === 1) return '昨天'
-  if (diff === 2) return '前天'
-  if (diff > 2 && diff <= 7) return `${diff}天前`
-  if (diff >= 8 && diff <= 14) return '上周'
-  if (diff >= 15 && diff <= 30) return '本月早些时候'
-  if (diff < 0) return `${-diff}天后`
-  return ''
+  const key: RelativeDay['key'] | null =
+    diff === 0 ? 'today'
+    : diff === 1 ? 'yesterday'
+    : diff === 2 ? 'dayBefore'
+    : diff > 2 && diff <= 7 ? 'daysAgo'
+    : diff >= 8 && diff <= 14 ? 'lastWeek'
+    : diff >= 15 && diff <= 30 ? 'earlierThisMonth'
+    : diff < 0 ? 'daysLater'
+    : null
+  return key ? { key, days: Math.abs(diff) } : null
 }
 
 /** Loaded todos keyed by id, occurrences by id and day. */

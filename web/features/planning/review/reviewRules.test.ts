@@ -2,8 +2,8 @@ import { afterEach, describe, expect, it, vi } from 'vitest'
 import type { Todo } from '@/features/todos/todoTypes'
 import { backdatedInstant } from './backdate'
 import { sevenDayTrend, tagShares, undoBody } from './completedStats'
-import { planCountText, splitFuture } from './futurePlans'
-import { relativeLabel } from './historyDays'
+import { splitFuture } from './futurePlans'
+import { relativeDay } from './historyDays'
 import { loadHistoryDays } from './loadHistory'
 
 const todo = (id: number, over: Partial<Todo> = {}): Todo => ({ id, title: `t${id}`, status: 'pending', ...over })
@@ -16,7 +16,6 @@ describe('future plans', () => {
     expect(oneTime.map((t) => t.id)).toEqual([2])
     expect(plans).toHaveLength(1)
     expect(plans[0]).toMatchObject({ nextDay: '2026-12-21', count: 4 })
-    expect(planCountText(30, plans[0]!.count)).toBe('未来30天共4次')
   })
 })
 
@@ -26,9 +25,9 @@ describe.each(['Asia/Shanghai', 'America/New_York'])('backdating in %s', (zone) 
   it('refuses two minutes ahead and accepts thirty seconds ahead', () => {
     vi.useFakeTimers()
     vi.setSystemTime(new Date(`${backdatedIso('2026-12-19T10:00', zone)}`).getTime() + 30_000)
-    expect(backdatedInstant('2026-12-19T10:02', zone)).toEqual({ error: '完成时间不能晚于当前时间' })
+    expect(backdatedInstant('2026-12-19T10:02', zone)).toEqual({ error: 'future' })
     expect(backdatedInstant('2026-12-19T10:01', zone)).toEqual({ iso: backdatedIso('2026-12-19T10:01', zone) })
-    expect(backdatedInstant('2026-12-19 10:01', zone)).toEqual({ error: '请选择有效的完成时间' })
+    expect(backdatedInstant('2026-12-19 10:01', zone)).toEqual({ error: 'invalid' })
   })
 })
 
@@ -56,21 +55,21 @@ describe('completed view', () => {
       todo(3, { taskDate: '2026-12-18' }),
       todo(4, { taskDate: '2026-11-01', tag: '旧' }),
     ]
-    expect(tagShares(done, '2026-12-19')).toEqual([{ name: '工作', value: 2 }, { name: '默认', value: 1 }])
+    expect(tagShares(done, '2026-12-19')).toEqual([{ name: '工作', value: 2 }, { name: '', value: 1 }])
     const trend = sevenDayTrend(done, '2026-12-19')
-    expect(trend.map((b) => b.label)).toEqual(['日', '一', '二', '三', '四', '五', '今'])
+    expect(trend.map((b) => b.day)).toEqual(['2026-12-13', '2026-12-14', '2026-12-15', '2026-12-16', '2026-12-17', '2026-12-18', '2026-12-19'])
     expect(trend.map((b) => b.height)).toEqual([4, 4, 4, 4, 4, 30, 60])
   })
 
   it.each([
-    ['2026-12-19', '今天'],
-    ['2026-12-17', '前天'],
-    ['2026-12-12', '7天前'],
-    ['2026-12-05', '上周'],
-    ['2026-11-19', '本月早些时候'],
-    ['2026-11-18', ''],
-    ['2026-12-22', '3天后'],
-  ])('labels %s as "%s"', (day, label) => expect(relativeLabel(day, '2026-12-19')).toBe(label))
+    ['2026-12-19', { key: 'today', days: 0 }],
+    ['2026-12-17', { key: 'dayBefore', days: 2 }],
+    ['2026-12-12', { key: 'daysAgo', days: 7 }],
+    ['2026-12-05', { key: 'lastWeek', days: 14 }],
+    ['2026-11-19', { key: 'earlierThisMonth', days: 30 }],
+    ['2026-11-18', null],
+    ['2026-12-22', { key: 'daysLater', days: 3 }],
+  ])('places %s relative to today as %o', (day, relative) => expect(relativeDay(day, '2026-12-19')).toEqual(relative))
 })
 
 describe('history loads', () => {

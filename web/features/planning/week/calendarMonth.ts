@@ -39,9 +39,9 @@ export function withCompletedInbox(
 export function monthSummary(byDay: ReadonlyMap<string, readonly Todo[]>, grid: readonly CalendarDay[]) {
   const inMonth = grid.filter((d) => d.inMonth).map((d) => byDay.get(d.date) ?? [])
   return [
-    { label: '本月任务', value: String(inMonth.reduce((n, l) => n + l.length, 0)) },
-    { label: '已完成', value: String(inMonth.reduce((n, l) => n + l.filter((t) => t.status === 'completed').length, 0)) },
-    { label: '有安排的日子', value: String(inMonth.filter((l) => l.length > 0).length) },
+    { key: 'monthTasks', value: String(inMonth.reduce((n, l) => n + l.length, 0)) },
+    { key: 'completed', value: String(inMonth.reduce((n, l) => n + l.filter((t) => t.status === 'completed').length, 0)) },
+    { key: 'busyDays', value: String(inMonth.filter((l) => l.length > 0).length) },
   ]
 }
 

@@ -1,8 +1,11 @@
 // The board's week: Monday to Sunday around the user's today, moved by whole weeks.
 import { addDays } from '@/core/time'
 import { parseDate } from '@/core/time/wallClock'
+import { appI18n } from '@/core/i18n/appI18n'
+import '../../todos/todoTexts'
 
-export const DAY_NAMES = ['周一', '周二', '周三', '周四', '周五', '周六', '周日'] as const
+const DAYS = ['mon', 'tue', 'wed', 'thu', 'fri', 'sat', 'sun'] as const
+const say = (key: string, values: Record<string, unknown> = {}) => appI18n.global.t(`todo.week.${key}`, values)
 
 export interface BoardDay {
   date: string
@@ -22,9 +25,9 @@ export function mondayOf(date: string): string {
 
 export function boardWeek(today: string, offset: number): BoardDay[] {
   const monday = addDays(mondayOf(today), offset * 7)
-  return DAY_NAMES.map((name, i) => {
+  return DAYS.map((day, i) => {
     const date = addDays(monday, i)
-    return { date, name, dayOfMonth: Number(date.slice(8, 10)), isToday: date === today }
+    return { date, name: say(`days.${day}`), dayOfMonth: Number(date.slice(8, 10)), isToday: date === today }
   })
 }
 
@@ -32,8 +35,8 @@ export function boardWeek(today: string, offset: number): BoardDay[] {
 export function weekLabel(days: readonly BoardDay[]): string {
   const first = days[0]!.date
   const last = days[days.length - 1]!.date
-  const md = (d: string) => `${Number(d.slice(5, 7))}月${Number(d.slice(8, 10))}日`
+  const md = (d: string) => say('monthDay', { month: Number(d.slice(5, 7)), day: Number(d.slice(8, 10)) })
   const yearStart = mondayOf(`${first.slice(0, 4)}-01-01`)
   const weeks = Math.floor((parseDate(first) - parseDate(yearStart)) / (7 * 86_400_000))
-  return `${md(first)} — ${md(last)} · 第${Math.max(1, weeks + 1)}周`
+  return say('range', { from: md(first), to: md(last), week: Math.max(1, weeks + 1) })
 }

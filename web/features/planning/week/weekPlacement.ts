@@ -1,15 +1,14 @@
 // Which todos the week board shows on which day.
 import { getUserTimezone } from '@/core/time'
+import { appI18n } from '@/core/i18n/appI18n'
+import '../../todos/todoTexts'
 import { isOccurrenceDone, isRecurringSeries } from '@/features/todos/recurrence'
 import type { Todo, TodoStatus } from '@/features/todos/todoTypes'
 import { plannedSpan, spanTouches } from '../plannedSpan'
 import { mondayIndex } from './weekDays'
 
-const GROUP_ORDER: ReadonlyArray<{ status: TodoStatus; label: string }> = [
-  { status: 'in-progress', label: '进行中' },
-  { status: 'pending', label: '未开始' },
-  { status: 'completed', label: '已完成' },
-]
+const GROUP_ORDER: readonly TodoStatus[] = ['in-progress', 'pending', 'completed']
+const say = (key: string) => appI18n.global.t(`todo.${key}`)
 
 /** Whether a series has an occurrence on the day: never before its own day nor after its end. */
 export function recursOn(series: Todo, day: string): boolean {
@@ -68,7 +67,8 @@ export interface DayGroup {
 export function dayGroups(dayTodos: readonly Todo[]): DayGroup[] {
   const parents = new Set(dayTodos.map((t) => t.parentId).filter((id): id is number => Boolean(id)))
   const shown = dayTodos.filter((t) => !parents.has(t.id))
-  return GROUP_ORDER.map(({ status, label }) => {
+  return GROUP_ORDER.map((status) => {
+    const label = say(`status.${status}`)
     const todos = shown.filter((t) => t.status === status)
     todos.sort(
       status === 'completed'
@@ -84,9 +84,9 @@ export function weekSummary(placed: ReadonlyMap<string, readonly Todo[]>): Array
   const done = all.filter((t) => t.status === 'completed').length
   const hours = all.reduce((sum, t) => sum + (Number(t.estimatedTime) || 0), 0)
   return [
-    { label: '本周任务', value: String(all.length) },
-    { label: '已完成', value: String(done) },
-    { label: '预计时长', value: hours > 99 ? '—' : `${hours.toFixed(1)}h` },
-    { label: '完成率', value: `${all.length ? Math.round((done / all.length) * 100) : 0}%` },
+    { label: say('summary.figures.weekTasks'), value: String(all.length) },
+    { label: say('summary.figures.completed'), value: String(done) },
+    { label: say('summary.figures.estimated'), value: hours > 99 ? '—' : `${hours.toFixed(1)}h` },
+    { label: say('summary.figures.rate'), value: `${all.length ? Math.round((done / all.length) * 100) : 0}%` },
   ]
 }

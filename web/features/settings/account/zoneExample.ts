@@ -1,4 +1,6 @@
 // The time zone block's example: Beijing 17:00 (2024-01-20T09:00:00Z) read in the chosen zone.
+import '../settingsTexts'
+import { appI18n } from '@/core/i18n/appI18n'
 import { getZoneOffsetDelta } from '@/core/time/zoneOffset'
 import { isValidTimeZone } from '@/core/time/zoneClock'
 
@@ -16,8 +18,9 @@ export function zoneExampleTime(zone: string): string {
 }
 
 export function zoneDifferenceText(zone: string, at: Date = new Date()): string {
-  if (!isValidTimeZone(zone)) return '无法计算时差'
+  const { t } = appI18n.global
+  if (!isValidTimeZone(zone)) return t('settingsPage.timezone.unknown')
   const delta = getZoneOffsetDelta(zone, at)
-  if (delta === 0) return '与北京时间相同'
-  return delta > 0 ? `比北京时间早 ${delta} 小时` : `比北京时间晚 ${Math.abs(delta)} 小时`
+  if (delta === 0) return t('settingsPage.timezone.same')
+  return delta > 0 ? t('settingsPage.timezone.ahead', { n: delta }) : t('settingsPage.timezone.behind', { n: Math.abs(delta) })
 }

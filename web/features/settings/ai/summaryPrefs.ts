@@ -1,14 +1,15 @@
 // The journal AI's writing style (`aiSummaryPrefs`): every value outside its list reads as "default".
+// Each value's label is a settings-page text under `aiPrefs` (tone, length, person).
 
-export const SUMMARY_TONES = { default: '默认', warm: '温暖陪伴', plain: '简洁客观', encouraging: '积极鼓励', sharp: '直接务实' } as const
-export const SUMMARY_LENGTHS = { default: '默认', short: '200字以内', medium: '300-500字', long: '600-800字' } as const
-export const SUMMARY_PERSONS = { default: '默认', first: '第一人称「我」', second: '第二人称「你」' } as const
+export const SUMMARY_TONES = ['default', 'warm', 'plain', 'encouraging', 'sharp'] as const
+export const SUMMARY_LENGTHS = ['default', 'short', 'medium', 'long'] as const
+export const SUMMARY_PERSONS = ['default', 'first', 'second'] as const
 export const SUMMARY_CUSTOM_MAX = 300
 
 export interface SummaryPrefs {
-  tone: keyof typeof SUMMARY_TONES
-  length: keyof typeof SUMMARY_LENGTHS
-  person: keyof typeof SUMMARY_PERSONS
+  tone: (typeof SUMMARY_TONES)[number]
+  length: (typeof SUMMARY_LENGTHS)[number]
+  person: (typeof SUMMARY_PERSONS)[number]
   custom: string
 }
 
@@ -17,8 +18,8 @@ export interface AiSummaryPrefs {
   weekly: SummaryPrefs
 }
 
-function pick<T extends object>(table: T, value: unknown): keyof T {
-  return typeof value === 'string' && Object.hasOwn(table, value) ? (value as keyof T) : ('default' as keyof T)
+function pick<T extends string>(values: readonly T[], value: unknown): T {
+  return (values as readonly unknown[]).includes(value) ? (value as T) : ('default' as T)
 }
 
 export function normalizeSummaryPrefs(value: unknown): SummaryPrefs {

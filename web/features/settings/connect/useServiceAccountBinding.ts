@@ -1,17 +1,20 @@
 // The service-account binding code: a 2 s status poll and a 1 s countdown, which always stop
 // together (bound, expired, cancelled or the page gone).
+import '../settingsTexts'
 import { onScopeDispose, ref, shallowRef } from 'vue'
+import { appI18n } from '@/core/i18n/appI18n'
 import { apiErrorText, loggable, requireSuccess } from '@/core/api/apiError'
 import { NotificationManager } from '@/core/notifications/NotificationManager'
 import { serviceAccountApi, type ServiceAccountBinding } from '../settingsApi'
 
 const POLL_MS = 2000
 const DEFAULT_EXPIRE_S = 600
+const { t } = appI18n.global
 
 /** "5分0秒": whole minutes and the remaining seconds, unpadded. */
 export function countdownText(seconds: number): string {
   const s = Math.max(0, Math.floor(seconds))
-  return `${Math.floor(s / 60)}分${s % 60}秒`
+  return t('settingsPage.serviceAccount.countdown', { min: Math.floor(s / 60), sec: s % 60 })
 }
 
 export function useServiceAccountBinding(api = serviceAccountApi) {
@@ -34,7 +37,7 @@ export function useServiceAccountBinding(api = serviceAccountApi) {
 
   async function load(): Promise<void> {
     try {
-      const body = requireSuccess(await api.bindingInfo(), '获取绑定状态失败')
+      const body = requireSuccess(await api.bindingInfo(), t('settingsPage.serviceAccount.statusFailed'))
       if (body.data) binding.value = body.data
     } catch (e) {
       console.error('获取服务号绑定状态失败:', loggable(e))
@@ -43,11 +46,11 @@ export function useServiceAccountBinding(api = serviceAccountApi) {
 
   async function checkStatus(mine: number): Promise<void> {
     try {
-      const body = requireSuccess(await api.bindingStatus(), '获取绑定状态失败')
+      const body = requireSuccess(await api.bindingStatus(), t('settingsPage.serviceAccount.statusFailed'))
       if (mine !== session || !body.data?.bound) return
       stop()
       binding.value = body.data
-      success.value = '✅ 微信服务号绑定成功！'
+      success.value = t('settingsPage.serviceAccount.boundSuccess')
       NotificationManager.showSuccess(success.value)
     } catch (e) {
       console.error('轮询绑定状态失败:', loggable(e))
@@ -61,20 +64,20 @@ export function useServiceAccountBinding(api = serviceAccountApi) {
     success.value = ''
     const mine = session
     try {
-      const body = requireSuccess(await api.generateBindCode(), '生成二维码失败')
+      const body = requireSuccess(await api.generateBindCode(), t('settingsPage.serviceAccount.generateFailed'))
       if (mine !== session || !body.data?.qrcodeUrl) return
       qrcodeUrl.value = body.data.qrcodeUrl
       remaining.value = body.data.expireSeconds > 0 ? Math.floor(body.data.expireSeconds) : DEFAULT_EXPIRE_S
-      NotificationManager.showSuccess('二维码已生成，请使用微信扫描')
+      NotificationManager.showSuccess(t('settingsPage.serviceAccount.generated'))
       poll = setInterval(() => void checkStatus(mine), POLL_MS)
       tick = setInterval(() => {
         remaining.value -= 1
         if (remaining.value > 0) return
         stop()
-        NotificationManager.showWarning('二维码已过期，请重新生成')
+        NotificationManager.showWarning(t('settingsPage.serviceAccount.expired'))
       }, 1000)
     } catch (e) {
-      NotificationManager.showError(apiErrorText(e, '生成二维码失败'))
+      NotificationManager.showError(apiErrorText(e, t('settingsPage.serviceAccount.generateFailed')))
     } finally {
       generating.value = false
     }
@@ -82,11 +85,11 @@ export function useServiceAccountBinding(api = serviceAccountApi) {
 
   async function unbind(): Promise<void> {
     try {
-      requireSuccess(await api.unbind(), '解除绑定失败')
+      requireSuccess(await api.unbind(), t('settingsPage.serviceAccount.unbindFailed'))
       binding.value = { bound: false, openidMp: null, boundAt: null }
-      NotificationManager.showSuccess('已解除微信绑定')
+      NotificationManager.showSuccess(t('settingsPage.serviceAccount.unbindDone'))
     } catch (e) {
-      NotificationManager.showError(apiErrorText(e, '解除绑定失败'))
+      NotificationManager.showError(apiErrorText(e, t('settingsPage.serviceAccount.unbindFailed')))
     }
   }
 

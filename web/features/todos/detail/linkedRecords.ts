@@ -1,16 +1,19 @@
 // Grouping and wording of the records linked to a todo.
+import '../todoTexts'
+import { appI18n } from '@/core/i18n/appI18n'
 import type { ApiTimeRecord } from '@/core/api/services/recordsApi'
 
-const WEEKDAYS = ['日', '一', '二', '三', '四', '五', '六']
+const WEEKDAYS = ['sun', 'mon', 'tue', 'wed', 'thu', 'fri', 'sat']
+const say = (key: string, values: Record<string, unknown>) => appI18n.global.t(`todo.linked.${key}`, values)
 const TAG_PALETTE = ['#1f77b4', '#ff7f0e', '#2ca02c', '#d62728', '#9467bd', '#8c564b', '#e377c2']
 
 export const minutesOf = (r: ApiTimeRecord) => Math.max(0, Math.round((Date.parse(r.endTime) - Date.parse(r.startTime)) / 60_000))
 
 /** "45分钟", "2小时", "1小时30分钟". */
 export function durationText(minutes: number): string {
-  if (minutes < 60) return `${minutes}分钟`
-  const rest = minutes % 60
-  return `${Math.floor(minutes / 60)}小时${rest ? `${rest}分钟` : ''}`
+  if (minutes < 60) return say('minutes', { minutes })
+  const [hours, rest] = [Math.floor(minutes / 60), minutes % 60]
+  return rest ? say('hoursMinutes', { hours, minutes: rest }) : say('hours', { hours })
 }
 
 const localDay = (ms: number) => {
@@ -20,9 +23,10 @@ const localDay = (ms: number) => {
 
 export function dayHeading(day: string, now = Date.now()): string {
   const [y, m, d] = day.split('-').map(Number) as [number, number, number]
-  if (day === localDay(now)) return `今天 (${m}月${d}日)`
-  if (day === localDay(now - 86_400_000)) return `昨天 (${m}月${d}日)`
-  return `${y}年${m}月${d}日 星期${WEEKDAYS[new Date(y, m - 1, d).getDay()]}`
+  if (day === localDay(now)) return say('today', { month: m, day: d })
+  if (day === localDay(now - 86_400_000)) return say('yesterday', { month: m, day: d })
+  const weekday = appI18n.global.t(`todo.linked.weekdays.${WEEKDAYS[new Date(y, m - 1, d).getDay()]}`)
+  return say('otherDay', { year: y, month: m, day: d, weekday })
 }
 
 export interface RecordGroup {

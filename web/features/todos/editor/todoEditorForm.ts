@@ -1,4 +1,6 @@
 // The editor's form: its defaults, the form of an edited todo, and the body a submit sends.
+import '../todoTexts'
+import { appI18n } from '@/core/i18n/appI18n'
 import { getUserTimezone } from '@/core/time'
 import { defaultPlannedTimes, toServiceClock, toUserWall, userToday } from '../serviceClock'
 import { tagsOf, type NoteColor, type RepeatType, type Todo, type TodoBody, type TodoStatus } from '../todoTypes'
@@ -70,15 +72,17 @@ export function formOf(todo: Todo, zone = getUserTimezone()): EditorForm {
 
 export class EditorInputError extends Error {}
 
+const inputError = (key: string) => appI18n.global.t(`todoModal.inputErrors.${key}`)
+
 /**
  * The body of a submit. `editing` is the todo being edited; a todo already completed keeps its completion
  * time, only a change to "completed" stamps now.
  */
 export function submitBody(form: EditorForm, flags: EditorFlags, editing: Todo | null, zone = getUserTimezone(), now = Date.now()): TodoBody {
   const title = form.title.trim()
-  if (!title) throw new EditorInputError('请输入任务标题')
+  if (!title) throw new EditorInputError(inputError('title'))
   const inbox = editing ? !editing.taskDate && !flags.dateAssigned : flags.destination === 'inbox'
-  if (!editing && !inbox && !form.taskDate) throw new EditorInputError('请选择任务日期')
+  if (!editing && !inbox && !form.taskDate) throw new EditorInputError(inputError('date'))
 
   let completedAt: string | null = null
   if (form.status === 'completed') {
@@ -89,7 +93,7 @@ export function submitBody(form: EditorForm, flags: EditorFlags, editing: Todo |
   let plannedEndTime = ''
   if (!inbox && flags.plannedOn && form.taskDate) {
     const [start, end] = [form.plannedStartTime, form.plannedEndTime]
-    if (!start || !end || end <= start) throw new EditorInputError('请填写完整的开始和结束时间，结束时间必须晚于开始时间')
+    if (!start || !end || end <= start) throw new EditorInputError(inputError('times'))
     plannedStartTime = toServiceClock(start, zone)
     plannedEndTime = toServiceClock(end, zone)
   }

@@ -1,4 +1,6 @@
 // The four status columns of the board: the day's tree split by status, each in the list's priority order.
+import '../todoTexts'
+import { catalogueLabels } from '@/core/i18n/catalogueLabels'
 import { sortRoots } from '../todoListOrder'
 import { buildTodoTree } from '../todoTree'
 import type { Todo } from '../todoTypes'
@@ -12,12 +14,8 @@ export interface KanbanColumn {
   hours: string
 }
 
-export const KANBAN_COLUMNS: ReadonlyArray<{ status: KanbanStatus; label: string }> = [
-  { status: 'pending', label: '未开始' },
-  { status: 'in-progress', label: '进行中' },
-  { status: 'completed', label: '已完成' },
-  { status: 'cancelled', label: '已取消' },
-]
+export const KANBAN_COLUMNS: readonly KanbanStatus[] = ['pending', 'in-progress', 'completed', 'cancelled']
+const COLUMN_NAMES = catalogueLabels('todo.status', KANBAN_COLUMNS)
 
 function hoursOf(todos: readonly Todo[], status: KanbanStatus): string {
   const sum = todos.reduce((total, t) => total + (Number(status === 'completed' ? t.actualTime : t.estimatedTime) || 0), 0)
@@ -39,8 +37,8 @@ export function flattenTodos(todos: readonly Todo[]): Todo[] {
 
 export function kanbanColumns(todos: readonly Todo[], showCancelled: boolean): KanbanColumn[] {
   const roots = buildTodoTree(flattenTodos(todos))
-  return KANBAN_COLUMNS.filter((c) => c.status !== 'cancelled' || showCancelled).map(({ status, label }) => {
+  return KANBAN_COLUMNS.filter((status) => status !== 'cancelled' || showCancelled).map((status) => {
     const list = sortRoots(roots.filter((t) => t.status === status), status, 'priority')
-    return { status, label, todos: list, hours: hoursOf(list, status) }
+    return { status, label: COLUMN_NAMES[status], todos: list, hours: hoursOf(list, status) }
   })
 }

@@ -1,15 +1,16 @@
 // The four cells of the urgent/important grid: the day's open todos, sub-tasks too, by quadrant.
+import '../todoTexts'
+import { appI18n } from '@/core/i18n/appI18n'
 import { QUADRANT_KEYS, quadrantOf, type QuadrantKey } from '../quadrant'
 import { sortRoots } from '../todoListOrder'
 import type { Todo } from '../todoTypes'
 import { flattenTodos } from '../kanban/kanbanColumns'
 
-export const QUADRANT_CELL_TEXT: Record<QuadrantKey, { title: string; hint: string }> = {
-  'urgent-important': { title: '重要紧急', hint: '立即执行' },
-  'important-not-urgent': { title: '重要不紧急', hint: '计划安排' },
-  'urgent-not-important': { title: '紧急不重要', hint: '委托他人' },
-  'not-urgent-not-important': { title: '不重要不紧急', hint: '考虑删除' },
-}
+/** A cell's title (the quadrant's name) and its advice, in the current locale. */
+export const quadrantCellText = (key: QuadrantKey): { title: string; hint: string } => ({
+  title: appI18n.global.t(`todo.quadrants.${key}`),
+  hint: appI18n.global.t(`todo.quadrantView.advice.${key}`),
+})
 
 export interface QuadrantCell {
   key: QuadrantKey

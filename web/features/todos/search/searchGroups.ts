@@ -1,4 +1,7 @@
 // The search's result groups, labels and the route each result opens.
+import '../todoTexts'
+import { appI18n } from '@/core/i18n/appI18n'
+import { catalogueLabels } from '@/core/i18n/catalogueLabels'
 import { sundayWeekRange } from '../weekRules'
 import { addDays } from '@/core/time/calendarMath'
 
@@ -24,12 +27,8 @@ export interface SearchGroup<T> {
 }
 
 export const HISTORY_SHOWN = 10
-const GROUP_LABELS: Record<SearchGroupKey, string> = {
-  today: '今日任务',
-  inbox: '收集箱',
-  week: '本周任务',
-  history: '历史任务',
-}
+const GROUP_LABELS = catalogueLabels('todo.search.groups', ['today', 'inbox', 'week', 'history'] as const)
+const say = (key: string, values: Record<string, unknown> = {}) => appI18n.global.t(`todo.search.${key}`, values)
 
 function groupOf(hit: SearchHit, today: string, week: { from: string; to: string }): SearchGroupKey | null {
   const day = hit.taskDate
@@ -58,25 +57,20 @@ export function groupSearchHits<T extends SearchHit>(hits: readonly T[], today: 
 
 export function searchDayLabel(day: string | null | undefined, today: string): string {
   if (!day) return ''
-  if (day === today) return '今天'
-  if (day === addDays(today, -1)) return '昨天'
-  if (day === addDays(today, 1)) return '明天'
+  if (day === today) return say('days.today')
+  if (day === addDays(today, -1)) return say('days.yesterday')
+  if (day === addDays(today, 1)) return say('days.tomorrow')
   const [, month, date] = day.split('-').map(Number)
-  return `${month}月${date}日`
+  return say('days.other', { month, day: date })
 }
 
-export const SEARCH_STATUS_LABELS: Readonly<Record<string, string>> = {
-  pending: '待办',
-  'in-progress': '进行中',
-  completed: '已完成',
-  cancelled: '已取消',
-}
+export const SEARCH_STATUS_LABELS: Readonly<Record<string, string>> = catalogueLabels('todo.search.statuses', ['pending', 'in-progress', 'completed', 'cancelled'])
 
 export function searchPriorityBadge(hit: Pick<SearchHit, 'priority' | 'isImportant'>): { label: string; color: string } | null {
-  if (hit.isImportant && hit.priority === 1) return { label: '重要紧急', color: '#ef4444' }
-  if (hit.isImportant) return { label: '重要不紧急', color: '#3b82f6' }
-  if (hit.priority === 1) return { label: '紧急不重要', color: '#eab308' }
-  if ((hit.priority ?? 0) > 1) return { label: '不紧急不重要', color: '#94a3b8' }
+  if (hit.isImportant && hit.priority === 1) return { label: say('priorities.urgent-important'), color: '#ef4444' }
+  if (hit.isImportant) return { label: say('priorities.important-not-urgent'), color: '#3b82f6' }
+  if (hit.priority === 1) return { label: say('priorities.urgent-not-important'), color: '#eab308' }
+  if ((hit.priority ?? 0) > 1) return { label: say('priorities.not-urgent-not-important'), color: '#94a3b8' }
   return null
 }
 

@@ -1,10 +1,6 @@
-// The recording tips of the home page and the paper colours they are printed on.
+// The recording tips of the home page, by the id their texts go by, and the paper colours they are printed on.
 
-export const HOME_TIPS = [
-  { id: 'input', title: '试试自然语言', text: '说说做了什么' },
-  { id: 'phone', title: '手机随手记录', text: '让灵感不丢失' },
-  { id: 'link', title: '关联一项待办', text: '留下投入的时间' },
-] as const
+export const HOME_TIPS = ['input', 'phone', 'link'] as const
 
 export type TipPaper = 'blue' | 'purple' | 'lime' | 'coral' | 'butter' | 'mint'
 

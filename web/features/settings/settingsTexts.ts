@@ -1,0 +1,11 @@
+// Imported for its effect by every module that shows these texts: they load with the settings page, not with the
+// entry that the sign-in page loads. The list matches the exclusions in web/core/i18n/sourceLocaleFiles.ts.
+import { addPageNamespaces } from '@/core/i18n/appI18n'
+import type { MessageTree } from '@/core/i18n/messageTree'
+
+addPageNamespaces(
+  import.meta.glob<MessageTree>(
+    ['@/locales/*/settingsPage.ts'],
+    { eager: true, import: 'default' },
+  ),
+)

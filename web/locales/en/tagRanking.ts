@@ -1,0 +1,6 @@
+export default {
+  label: 'Sort quick tags by',
+  frequent: 'Most used',
+  recent: 'Recent',
+  count: 'Tags: {count}',
+}

@@ -1,0 +1,32 @@
+export default {
+  tooManyTags: 'You can add up to {max} tags',
+  failed: 'Something went wrong. Try again.',
+  deleteConfirm: 'Delete this to-do? This can\'t be undone.',
+  partial: 'The parent task was created. Subtasks that didn\'t go through will be created when you retry; the ones that did won\'t be duplicated.',
+  tagFormat: 'Tag format: Level 1 · Level 1/Level 2 · Level 1/Level 2/Level 3',
+  addTag: 'Add "{tag}"',
+  tagsSelected: 'Tags selected: {count}',
+  repeatEnd: 'End date (leave empty to repeat forever)',
+  status: {
+    pending: 'Not started',
+    'in-progress': 'In progress',
+    completed: 'Done',
+    cancelled: 'Canceled',
+  },
+  progressHint: '0% = not started, 1–99% = in progress, 100% = done',
+  inputErrors: {
+    title: 'Enter a task title',
+    date: 'Choose a date for the task',
+    times: 'Fill in both the start and end times; the end must be after the start',
+  },
+  colors: {
+    yellow: 'Yellow',
+    green: 'Green',
+    red: 'Red',
+    blue: 'Blue',
+    white: 'White',
+    purple: 'Purple',
+    orange: 'Orange',
+    pink: 'Pink',
+  },
+}

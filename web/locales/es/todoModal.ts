@@ -1,0 +1,32 @@
+export default {
+  tooManyTags: 'Puedes añadir hasta {max} etiquetas',
+  failed: 'Algo salió mal. Vuelve a intentarlo.',
+  deleteConfirm: '¿Eliminar esta tarea? No se puede deshacer.',
+  partial: 'La tarea principal se creó. Las subtareas que faltan se crearán al reintentar; las que ya están no se duplicarán.',
+  tagFormat: 'Formato: Nivel 1 · Nivel 1/Nivel 2 · Nivel 1/Nivel 2/Nivel 3',
+  addTag: 'Añadir «{tag}»',
+  tagsSelected: 'Etiquetas elegidas: {count}',
+  repeatEnd: 'Fecha de fin (vacía = sin fin)',
+  status: {
+    pending: 'Sin empezar',
+    'in-progress': 'En curso',
+    completed: 'Hecha',
+    cancelled: 'Cancelada',
+  },
+  progressHint: '0 % = sin empezar, 1–99 % = en curso, 100 % = hecha',
+  inputErrors: {
+    title: 'Escribe un título para la tarea',
+    date: 'Elige una fecha para la tarea',
+    times: 'Completa la hora de inicio y la de fin; el fin debe ser posterior al inicio',
+  },
+  colors: {
+    yellow: 'Amarillo',
+    green: 'Verde',
+    red: 'Rojo',
+    blue: 'Azul',
+    white: 'Blanco',
+    purple: 'Morado',
+    orange: 'Naranja',
+    pink: 'Rosa',
+  },
+}

@@ -1,0 +1,32 @@
+export default {
+  tooManyTags: 'タグは最大{max}個まで追加できます',
+  failed: '操作に失敗しました。もう一度お試しください',
+  deleteConfirm: 'このToDoを削除しますか？この操作は取り消せません。',
+  partial: '親タスクを作成しました。未作成のサブタスクは再試行時に作成され、作成済みのものは重複しません。',
+  tagFormat: 'タグの形式：第1階層 · 第1階層/第2階層 · 第1階層/第2階層/第3階層',
+  addTag: '「{tag}」を追加',
+  tagsSelected: '選択中のタグ：{count}個',
+  repeatEnd: '終了日（空欄なら無期限）',
+  status: {
+    pending: '未着手',
+    'in-progress': '進行中',
+    completed: '完了',
+    cancelled: 'キャンセル',
+  },
+  progressHint: '0%＝未着手、1〜99%＝進行中、100%＝完了',
+  inputErrors: {
+    title: 'タスク名を入力してください',
+    date: 'タスクの日付を選んでください',
+    times: '開始時刻と終了時刻を両方入力し、終了を開始より後にしてください',
+  },
+  colors: {
+    yellow: 'イエロー',
+    green: 'グリーン',
+    red: 'レッド',
+    blue: 'ブルー',
+    white: 'ホワイト',
+    purple: 'パープル',
+    orange: 'オレンジ',
+    pink: 'ピンク',
+  },
+}

@@ -1,0 +1,32 @@
+export default {
+  tooManyTags: '태그는 최대 {max}개까지 추가할 수 있어요',
+  failed: '작업에 실패했어요. 다시 시도해 주세요',
+  deleteConfirm: '이 할 일을 삭제할까요? 되돌릴 수 없어요.',
+  partial: '상위 작업을 만들었어요. 남은 하위 작업은 다시 시도할 때 만들어지고, 이미 만든 항목은 중복되지 않아요.',
+  tagFormat: '태그 형식: 1단계 · 1단계/2단계 · 1단계/2단계/3단계',
+  addTag: '"{tag}" 추가',
+  tagsSelected: '선택한 태그: {count}개',
+  repeatEnd: '종료일 (비우면 계속 반복)',
+  status: {
+    pending: '시작 전',
+    'in-progress': '진행 중',
+    completed: '완료',
+    cancelled: '취소됨',
+  },
+  progressHint: '0% = 시작 전, 1~99% = 진행 중, 100% = 완료',
+  inputErrors: {
+    title: '작업 제목을 입력해 주세요',
+    date: '작업 날짜를 선택해 주세요',
+    times: '시작 시간과 종료 시간을 모두 입력하고, 종료 시간은 시작 시간보다 늦어야 해요',
+  },
+  colors: {
+    yellow: '노랑',
+    green: '초록',
+    red: '빨강',
+    blue: '파랑',
+    white: '흰색',
+    purple: '보라',
+    orange: '주황',
+    pink: '분홍',
+  },
+}

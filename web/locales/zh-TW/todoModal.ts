@@ -1,0 +1,32 @@
+export default {
+  tooManyTags: '標籤最多可新增{max}個',
+  failed: '操作失敗，請重試',
+  deleteConfirm: '確定要刪除這個待辦任務嗎？此操作無法復原。',
+  partial: '上層任務已建立。未完成的子任務會在重試時繼續建立，已成功的項目不會重複。',
+  tagFormat: '標籤格式：第一層 · 第一層/第二層 · 第一層/第二層/第三層',
+  addTag: '新增「{tag}」',
+  tagsSelected: '已選擇 {count} 個標籤',
+  repeatEnd: '結束日期（留空＝永不結束）',
+  status: {
+    pending: '未開始',
+    'in-progress': '進行中',
+    completed: '已完成',
+    cancelled: '已取消',
+  },
+  progressHint: '0%＝未開始，1-99%＝進行中，100%＝已完成',
+  inputErrors: {
+    title: '請輸入任務標題',
+    date: '請選擇任務日期',
+    times: '請填寫完整的開始和結束時間，結束時間必須晚於開始時間',
+  },
+  colors: {
+    yellow: '黃色',
+    green: '綠色',
+    red: '紅色',
+    blue: '藍色',
+    white: '白色',
+    purple: '紫色',
+    orange: '橘色',
+    pink: '粉紅色',
+  },
+}

@@ -1,0 +1,32 @@
+export default {
+  tooManyTags: '最多只能添加{max}个标签',
+  failed: '操作失败，请重试',
+  deleteConfirm: '确定要删除这个待办任务吗？此操作不可撤销。',
+  partial: '父任务已创建。未完成的子任务会在重试时继续创建，已成功的项目不会重复。',
+  tagFormat: '标签格式：一级 · 一级/二级 · 一级/二级/三级',
+  addTag: '添加「{tag}」',
+  tagsSelected: '已选择 {count} 个标签',
+  repeatEnd: '结束日期（留空=永不结束）',
+  status: {
+    pending: '未开始',
+    'in-progress': '进行中',
+    completed: '已完成',
+    cancelled: '已取消',
+  },
+  progressHint: '0%=待开始，1-99%=进行中，100%=已完成',
+  inputErrors: {
+    title: '请输入任务标题',
+    date: '请选择任务日期',
+    times: '请填写完整的开始和结束时间，结束时间必须晚于开始时间',
+  },
+  colors: {
+    yellow: '黄色',
+    green: '绿色',
+    red: '红色',
+    blue: '蓝色',
+    white: '白色',
+    purple: '紫色',
+    orange: '橙色',
+    pink: '粉色',
+  },
+}
