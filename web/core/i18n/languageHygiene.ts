@@ -12,6 +12,9 @@ const LANGUAGE_NAMES = [...LOCALES.map(({ name }) => name), '中文']
 /** Texts that quote Chinese input on purpose (key paths), where Chinese characters belong. */
 const CHINESE_INPUT_EXAMPLES: readonly string[] = []
 
+/** Texts that quote a name exactly as it is registered elsewhere (the WeChat service account's). */
+const REGISTERED_NAMES: readonly string[] = [['settingsPage', 'serviceAccount', 'stepFollow']].map((keys) => keys.join('.'))
+
 // Simplified-to-Taiwan by characters; the brand is written 溪笺, not converted to 箋.
 const toTaiwan = OpenCC.Converter({ from: 'cn', to: 'tw' })
 
@@ -47,7 +50,7 @@ export function languageProblems(locale: Exclude<LocaleCode, 'zh'>, path: string
       if (text.includes(mainland)) problems.push(`"${mainland}" is mainland usage; Taiwan writes "${taiwan}"`)
     }
     if (text.includes('溪箋')) problems.push(`the brand is written ${BRAND}`)
-    if (text.includes(PRODUCT)) problems.push(`names the product ${PRODUCT}; Traditional Chinese texts write ${BRAND}`)
+    if (text.includes(PRODUCT) && !REGISTERED_NAMES.includes(path)) problems.push(`names the product ${PRODUCT}; Traditional Chinese texts write ${BRAND}`)
     if (zh !== undefined && namesProduct(zh) && !/溪笺|溪箋/.test(text)) problems.push(`zh names the product; write ${BRAND}`)
   } else {
     if (locale === 'ja') {

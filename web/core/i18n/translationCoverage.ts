@@ -68,10 +68,7 @@ export const EN_ONLY_PATHS: PathsByNamespace = {
 }
 
 // Japanese, Spanish and Korean have exactly the same keys, so they wait for the same namespaces.
-const awaitingJaEsKo = whole(
-  'auth', 'completedTasksPage', 'dailyReviewEditor', 'inboxPage', 'memoEditor', 'resetPasswordPage', 'timeRecord',
-  'timeline', 'todoCalendarPage', 'todoHistoryPage', 'verifyEmailPage',
-)
+const awaitingJaEsKo = whole('auth', 'resetPasswordPage', 'verifyEmailPage')
 
 /**
  * Translations still being written: a namespace with no paths has no file yet, else the paths listed are
@@ -79,15 +76,10 @@ const awaitingJaEsKo = whole(
  * checked. The check reports an entry that is no longer needed, so take it off once the texts land.
  */
 export const AWAITING_TRANSLATION: Readonly<Partial<Record<LocaleCode, PathsByNamespace>>> = {
-  'zh-TW': whole('auth', 'memoEditor', 'timeRecord', 'timeline', 'todoHistoryPage'),
+  'zh-TW': whole('auth'),
   en: {
-    ...whole(
-      'assistant', 'completedTasksPage', 'growth', 'help1013', 'inboxPage', 'memoEditor', 'onboarding',
-      'resetPasswordPage', 'timeRecord', 'todoCalendarPage', 'todoHistoryPage', 'verifyEmailPage', 'wakeCheckin',
-      'wechatBind',
-    ),
+    ...whole('assistant', 'growth', 'help1013', 'onboarding', 'resetPasswordPage', 'verifyEmailPage', 'wechatBind'),
     landing1013: ['demo'],
-    timeline1014: ['dayReviewHint'],
   },
   ja: awaitingJaEsKo,
   es: awaitingJaEsKo,
