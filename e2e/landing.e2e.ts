@@ -47,6 +47,8 @@ test.describe('landing page with reduced motion', () => {
     await page.getByRole('button', { name: '切换到 English' }).click()
     await expect(page.getByTestId('landing')).toHaveAttribute('lang', 'en')
     await expect(page.getByTestId('day-block').first()).toContainText('run')
+    await expect(page.getByTestId('week-comment').locator('em').first()).toHaveText('9 hours')
+    await expect(page.getByTestId('ai-letter').locator('mark').first()).toHaveText('1,720 hours')
     await expect(page.getByTestId('marketing-footer')).toContainText('Help & support')
     await expect(page.getByTestId('marketing-footer').locator('.is-current')).toHaveText('English')
   })

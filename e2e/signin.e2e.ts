@@ -230,10 +230,13 @@ test.describe('the rest of the page', () => {
 
   test('the language menu switches and keeps the interface language', async ({ page }) => {
     await page.goto('/login')
+    await expect(page.locator('.auth-brand__small')).toHaveText('溪笺')
     await page.getByRole('button', { name: '切换语言' }).click()
     await page.getByRole('menuitemradio', { name: 'English' }).click()
     await expect(page.locator('html')).toHaveAttribute('lang', 'en')
     await expect(page.getByRole('heading', { name: 'Welcome back' })).toBeVisible()
+    // English has one name for the product: the brand is not repeated.
+    await expect(page.locator('.auth-brand__small')).toHaveCount(0)
     expect(await page.evaluate(() => localStorage.getItem('bv-lang'))).toBe('en')
     await page.reload()
     await expect(page.getByRole('heading', { name: 'Welcome back' })).toBeVisible()

@@ -160,7 +160,6 @@ export function buildApp(state: State, options: AppOptions = {}): FastifyInstanc
     app.register(feedbackAttachmentsDevRoutes, { state })
     app.register(wechatDevPage, { state })
     for (const controls of [serviceAccountDevRoutes, feedbackDevRoutes, communityDevRoutes, adminEmailBlastDevRoutes]) app.register(controls, { state })
-    for (const controls of [serviceAccountDevRoutes, feedbackDevRoutes, communityDevRoutes]) app.register(controls, { state })
     app.register(aiAnalysisDevRoutes, { state })
   }
   return app

@@ -7,7 +7,7 @@ export const interfaceStringTable: Record<string, InterfaceStrings> = {
   versionUpdate: ['版本更新', 'Update', '版本更新', 'Actualización', 'アップデート', '업데이트'],
   fix: ['修复', 'Fix', '修復', 'Corrección', '修正', '수정'],
   fullUpdates: ['查看完整更新', 'See all updates', '查看完整更新', 'Ver todas las novedades', 'すべての更新を見る', '전체 업데이트 보기'],
-  later: ['稍后再看', 'Later', '稍後再看', 'Más tarde', 'あとで見る', '나중에 보기'],
+  later: ['稍后再看', 'Maybe later', '稍後再看', 'Más tarde', 'あとで見る', '나중에 보기'],
   tryNow: ['开始体验', 'Try it now', '開始體驗', 'Probar ahora', '使ってみる', '지금 사용해 보기'],
   close: ['关闭', 'Close', '關閉', 'Cerrar', '閉じる', '닫기'],
   // Theme picker and the one-time theme notice.
@@ -55,7 +55,7 @@ export const interfaceStringTable: Record<string, InterfaceStrings> = {
     'このブラウザでは設定を保存できません。今回のセッション中は使えます。',
     '이 브라우저에서는 설정을 저장할 수 없어 이번 세션 동안만 유지됩니다.',
   ],
-  paletteFlow: ['流光', 'Flow', '流光', 'Fluir', 'フロー', '흐름빛'],
+  paletteFlow: ['流光', 'Flow', '流光', 'Fluir', '流光', '흐름빛'],
   palettePurple: ['紫雾', 'Purple Haze', '紫霧', 'Bruma violeta', '紫霧', '보랏빛 안개'],
   paletteBlue: ['冰蓝', 'Ice Blue', '冰藍', 'Azul hielo', 'アイスブルー', '아이스 블루'],
   paletteGreen: ['森绿', 'Forest', '森綠', 'Bosque', 'フォレスト', '숲빛 초록'],
@@ -79,7 +79,7 @@ export const interfaceStringTable: Record<string, InterfaceStrings> = {
     'The new Liquid Light theme with the Flow palette is on. Switch any time in the appearance settings at the top right.',
     '已為你啟用新版琉璃淺色與流光配色，可隨時在右上角外觀設定中切換。',
     'Activamos el nuevo tema Cristal claro con la paleta Fluir. Cámbialo cuando quieras en la apariencia, arriba a la derecha.',
-    '新しい琉璃ライトとフローカラーを有効にしました。右上の外観設定からいつでも切り替えられます。',
+    '新しい琉璃ライトと流光カラーを有効にしました。右上の外観設定からいつでも切り替えられます。',
     '새 유리 라이트 테마와 흐름빛 색상을 적용했습니다. 오른쪽 위 화면 설정에서 언제든 바꿀 수 있습니다.',
   ],
   // The sign-in page's release line and the sign-up steps.
@@ -87,7 +87,7 @@ export const interfaceStringTable: Record<string, InterfaceStrings> = {
   authSteps: ['注册步骤', 'Sign-up steps', '註冊步驟', 'Pasos del registro', '登録の手順', '가입 단계'],
   authEmail: ['邮箱', 'Email', '電子郵件', 'Correo', 'メールアドレス', '이메일'],
   authLink: ['邮件验证', 'Verify email', '郵件驗證', 'Verificar correo', 'メール認証', '이메일 인증'],
-  authAccount: ['设置账户', 'Set up account', '設定帳戶', 'Configurar cuenta', 'アカウント設定', '계정 설정'],
+  authAccount: ['设置账户', 'Set up account', '設定帳號', 'Configurar cuenta', 'アカウント設定', '계정 설정'],
   authNow: ['此刻', 'Now', '此刻', 'Ahora', '現在', '지금'],
   authTitle: ['创建你的溪笺', 'Create your Velquora', '建立你的溪笺', 'Crea tu cuenta de Velquora', 'Velquoraアカウントを作成', 'Velquora 계정 만들기'],
   authHint: [

@@ -10,8 +10,8 @@ export interface BeginnerState {
 }
 
 export interface BeginnerStep {
-  title: string
-  hint: string
+  /** Its title and hint are help1013.beginner.steps.<id>.title and .hint. */
+  id: string
   to: string
   done: (state: BeginnerState) => boolean
 }
@@ -24,11 +24,11 @@ export const ANALYTICS_VISITED_KEY = 'bv-visited-analytics'
 export const IMPRINT_WINDOW_DAYS = 90
 
 export const beginnerSteps: readonly BeginnerStep[] = [
-  { title: '记下第一段时间', hint: '在记录页说一句话', to: '/app', done: (s) => s.records > 0 },
-  { title: '给记录加标签', hint: '#学习 这样就行', to: '/app', done: (s) => s.tags > 0 },
-  { title: '加一个待办', hint: '今天要做的一件事', to: '/todo', done: (s) => s.todos > 0 },
-  { title: '写今天的印记', hint: '一句话就够', to: '/diary', done: (s) => s.imprint },
-  { title: '看一眼数据分析', hint: '时间都去哪了', to: '/analytics', done: (s) => s.analytics },
+  { id: 'record', to: '/app', done: (s) => s.records > 0 },
+  { id: 'tag', to: '/app', done: (s) => s.tags > 0 },
+  { id: 'todo', to: '/todo', done: (s) => s.todos > 0 },
+  { id: 'imprint', to: '/diary', done: (s) => s.imprint },
+  { id: 'analytics', to: '/analytics', done: (s) => s.analytics },
 ]
 
 export function beginnerDoneCount(state: BeginnerState): number {

@@ -45,6 +45,13 @@ export default {
   beginner: {
     title: '新手路线',
     progress: '根据你的真实使用自动打勾 · 完成 {count} / 5',
+    steps: {
+      record: { title: '记下第一段时间', hint: '在记录页说一句话' },
+      tag: { title: '给记录加标签', hint: '#学习 这样就行' },
+      todo: { title: '加一个待办', hint: '今天要做的一件事' },
+      imprint: { title: '写今天的印记', hint: '一句话就够' },
+      analytics: { title: '看一眼数据分析', hint: '时间都去哪了' },
+    },
   },
   groups: {
     start: '快速上手',

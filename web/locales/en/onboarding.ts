@@ -1,0 +1,37 @@
+// Texts of the help new accounts get: the usage-scene dialog, the welcome card and the product guide.
+export default {
+  scene: {
+    title: 'How do you want to track your time?',
+    subtitle: 'Pick up to two scenes that fit you. You can change them later in settings.',
+    loading: 'Loading…',
+    later: 'Try again later',
+    tooMany: 'You can pick two scenes at most. Deselect one first.',
+    skip: 'Skip for now',
+    next: 'Next',
+    tagsTitle: 'Start with these tags',
+    tagsHint: "Only the tags you check are added. Your existing tags and records stay as they are.",
+    noTags: "Use it your own way; we won't add any tags.",
+    existing: 'Already added',
+    example: 'e.g. {example}',
+    back: 'Back',
+    confirmCount: 'Add tags: {count}',
+    confirmPlain: 'Confirm',
+    saving: 'Saving…',
+    saveFailed: "Couldn't save. Try again.",
+  },
+  welcome: {
+    eyebrow: 'Welcome to Velquora',
+    title: 'Start by jotting down today',
+    intro: "No need to learn everything first. Log a stretch of time you just spent, and Velquora will help you see each day from there.",
+    firstAction: 'First: write down what you just did',
+    example: 'e.g. 9 to 10am prepare the launch notes #work',
+    guide: 'Open the guide',
+    start: 'Start logging',
+    note: 'The guide is optional; open it any time from your avatar → Getting started.',
+    close: 'Close the welcome card',
+  },
+  guide: {
+    section: 'Velquora getting started guide',
+    frameTitle: 'Velquora getting started: log, focus and review',
+  },
+}
