@@ -7,8 +7,6 @@ import type { LocaleCode } from './locales'
  */
 type PathsByNamespace = Readonly<Record<string, readonly string[]>>
 
-const whole = (...namespaces: string[]): PathsByNamespace => Object.fromEntries(namespaces.map((name) => [name, []]))
-
 // Where the Japanese, Spanish and Korean translations lag behind the source.
 const lagging: PathsByNamespace = {
   timeRecord: ['canvas'],
@@ -67,24 +65,12 @@ export const EN_ONLY_PATHS: PathsByNamespace = {
   ],
 }
 
-// Japanese, Spanish and Korean have exactly the same keys, so they wait for the same namespaces.
-const awaitingJaEsKo = whole('auth', 'resetPasswordPage', 'verifyEmailPage')
-
 /**
  * Translations still being written: a namespace with no paths has no file yet, else the paths listed are
  * incomplete. Nothing is reported missing or extra there until then; every text that is present is still
  * checked. The check reports an entry that is no longer needed, so take it off once the texts land.
  */
-export const AWAITING_TRANSLATION: Readonly<Partial<Record<LocaleCode, PathsByNamespace>>> = {
-  'zh-TW': whole('auth'),
-  en: {
-    ...whole('assistant', 'growth', 'help1013', 'onboarding', 'resetPasswordPage', 'verifyEmailPage', 'wechatBind'),
-    landing1013: ['demo'],
-  },
-  ja: awaitingJaEsKo,
-  es: awaitingJaEsKo,
-  ko: awaitingJaEsKo,
-}
+export const AWAITING_TRANSLATION: Readonly<Partial<Record<LocaleCode, PathsByNamespace>>> = {}
 
 /** Whether `path` (relative to its namespace) is one of `listed` or lies below one. */
 export function isListedPath(listed: readonly string[] | undefined, path: string): boolean {
