@@ -9,6 +9,7 @@ import { iconSubset } from './web/build/iconSubset'
 import { publicSite, publicSiteSettings } from './web/build/publicSite'
 import { publicSiteInDev } from './web/build/publicSiteInDev'
 import { siteQrCode } from './web/build/siteQrCode'
+import { sourceInterfaceStrings } from './web/build/sourceInterfaceStrings'
 import { productOriginOf } from './web/core/api/apiEnvironment'
 
 const webRoot = fileURLToPath(new URL('./web', import.meta.url))
@@ -83,6 +84,7 @@ export default defineConfig({
     publicSite(webRoot, () => publicSiteSettings(process.env)),
     siteQrCode(() => productOriginOf(process.env.VITE_PRODUCT_ORIGIN)),
     entryPageCsp(),
+    sourceInterfaceStrings(),
   ],
   resolve: {
     alias: [

@@ -1,9 +1,10 @@
 import { fileURLToPath, URL } from 'node:url'
 import { defineConfig } from 'vitest/config'
 import vue from '@vitejs/plugin-vue'
+import { sourceInterfaceStrings } from './web/build/sourceInterfaceStrings'
 
 export default defineConfig({
-  plugins: [vue()],
+  plugins: [vue(), sourceInterfaceStrings()],
   resolve: {
     alias: { '@': fileURLToPath(new URL('./web', import.meta.url)) },
   },

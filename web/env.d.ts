@@ -24,3 +24,9 @@ declare module '*.vue' {
   const component: DefineComponent<object, object, unknown>
   export default component
 }
+
+declare module 'virtual:source-interface-strings' {
+  /** The zh column of the interface string table (web/build/sourceInterfaceStrings.ts). */
+  const strings: Record<string, string>
+  export default strings
+}

@@ -55,7 +55,7 @@ export const interfaceStringTable: Record<string, InterfaceStrings> = {
     'このブラウザでは設定を保存できません。今回のセッション中は使えます。',
     '이 브라우저에서는 설정을 저장할 수 없어 이번 세션 동안만 유지됩니다.',
   ],
-  paletteFlow: ['流光', 'Flow', '流光', 'Fluir', '流光', '흐름빛'],
+  paletteFlow: ['流光', 'Flow', '流光', 'Fluir', 'フロー', '흐름빛'],
   palettePurple: ['紫雾', 'Purple Haze', '紫霧', 'Bruma violeta', '紫霧', '보랏빛 안개'],
   paletteBlue: ['冰蓝', 'Ice Blue', '冰藍', 'Azul hielo', 'アイスブルー', '아이스 블루'],
   paletteGreen: ['森绿', 'Forest', '森綠', 'Bosque', 'フォレスト', '숲빛 초록'],
@@ -79,7 +79,7 @@ export const interfaceStringTable: Record<string, InterfaceStrings> = {
     'The new Liquid Light theme with the Flow palette is on. Switch any time in the appearance settings at the top right.',
     '已為你啟用新版琉璃淺色與流光配色，可隨時在右上角外觀設定中切換。',
     'Activamos el nuevo tema Cristal claro con la paleta Fluir. Cámbialo cuando quieras en la apariencia, arriba a la derecha.',
-    '新しい琉璃ライトと流光カラーを有効にしました。右上の外観設定からいつでも切り替えられます。',
+    '新しい琉璃ライトとフローカラーを有効にしました。右上の外観設定からいつでも切り替えられます。',
     '새 유리 라이트 테마와 흐름빛 색상을 적용했습니다. 오른쪽 위 화면 설정에서 언제든 바꿀 수 있습니다.',
   ],
   // The sign-in page's release line and the sign-up steps.

@@ -1,7 +1,6 @@
 import { watch } from 'vue'
 import { createI18n } from 'vue-i18n'
-import { interfaceStringTable } from '@/locales/interfaceStringTable'
-import { assembleCatalogue } from './assembleCatalogues'
+import sourceInterfaceStrings from 'virtual:source-interface-strings'
 import { handWrittenNamespaces, localeFileOf } from './handWrittenNamespaces'
 import { sourceLocaleFiles } from './sourceLocaleFiles'
 import { documentLanguageFor, isLocaleCode, LOCALE_STORAGE_KEY, readStoredLocale, SOURCE_LOCALE, type LocaleCode } from './locales'
@@ -9,7 +8,9 @@ import type { MessageTree } from './messageTree'
 
 const browserStorage = typeof localStorage === 'undefined' ? undefined : localStorage
 
-const sourceCatalogue = assembleCatalogue(SOURCE_LOCALE, handWrittenNamespaces(sourceLocaleFiles).zh ?? {}, interfaceStringTable, {})
+// The source catalogue as assembleCatalogue builds it, from the table's zh column alone: the whole table (and
+// the builders) come with the other locales.
+const sourceCatalogue: MessageTree = { ...handWrittenNamespaces(sourceLocaleFiles).zh, interface202610: sourceInterfaceStrings }
 
 export const appI18n = createI18n({
   legacy: false,

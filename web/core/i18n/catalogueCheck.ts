@@ -1,4 +1,7 @@
 import { baseCompile } from '@intlify/message-compiler'
+import { checkCoverage, TRANSLATION_COVERAGE, type Coverage } from './coverageCheck'
+import { inlineMarkupOf } from './inlineMarkup'
+import { languageProblems } from './languageHygiene'
 import { LOCALES, SOURCE_LOCALE, type LocaleCode } from './locales'
 import { leaves, type MessageTree } from './messageTree'
 import { namespaceSource, type NamespaceSource } from './namespaceSources'
@@ -44,22 +47,35 @@ export function compileText(text: string): CompiledText {
   return { errors: [...new Set(errors)], placeholders: [...placeholders].sort() }
 }
 
-/** Every fault in the catalogues: syntax, placeholders that differ from zh, namespaces from the wrong source. */
+/**
+ * Every fault in the catalogues, each with its locale and key path: syntax, placeholders or inline markup
+ * that differ from zh, the language of a translation, coverage, and namespaces from the wrong source.
+ */
 export function checkCatalogues(
   catalogues: Partial<Record<LocaleCode, MessageTree>>,
   handWritten: Partial<Record<LocaleCode, Record<string, MessageTree>>> = {},
+  coverage: Coverage = TRANSLATION_COVERAGE,
 ): string[] {
   const problems: string[] = []
-  const source = new Map(leaves(catalogues[SOURCE_LOCALE] ?? {}).map(([path, text]) => [path, compileText(text)]))
+  const zhTexts = new Map(leaves(catalogues[SOURCE_LOCALE] ?? {}))
+  const source = new Map([...zhTexts].map(([path, text]) => [path, compileText(text)]))
 
   for (const { code } of LOCALES) {
     for (const [path, text] of leaves(catalogues[code] ?? {})) {
       const compiled = code === SOURCE_LOCALE ? source.get(path)! : compileText(text)
       for (const error of compiled.errors) problems.push(`${code} ${path}: ${error}`)
+      if (code === SOURCE_LOCALE) continue
       const zh = source.get(path)
       if (zh && zh.placeholders.join() !== compiled.placeholders.join()) {
         problems.push(`${code} ${path}: placeholders {${compiled.placeholders}} differ from zh {${zh.placeholders}}`)
       }
+      const zhText = zhTexts.get(path)
+      if (zhText !== undefined) {
+        const markup = inlineMarkupOf(text).join(' ')
+        const zhMarkup = inlineMarkupOf(zhText).join(' ')
+        if (markup !== zhMarkup) problems.push(`${code} ${path}: inline markup [${markup}] differs from zh [${zhMarkup}]`)
+      }
+      for (const problem of languageProblems(code, path, text, zhText)) problems.push(`${code} ${path}: ${problem}`)
     }
     for (const namespace of Object.keys(handWritten[code] ?? {})) {
       const expected: NamespaceSource | undefined = namespaceSource(namespace, code)
@@ -68,10 +84,13 @@ export function checkCatalogues(
       }
     }
   }
-  return problems
+  return [...problems, ...checkCoverage(catalogues, coverage)]
 }
 
-/** The string tables' own rules: full rows without empty strings, and todo keys in the order of zh and en. */
+/**
+ * The string tables' own rules: full rows without empty strings, the same placeholders in every string of a
+ * row, and todo keys in the order of zh and en.
+ */
 export function checkStringTables(
   interfaceTable: Record<string, readonly string[]>,
   todoTable: Record<string, readonly string[]>,
@@ -83,6 +102,8 @@ export function checkStringTables(
       if (strings.length !== width || strings.some((text) => !text)) {
         problems.push(`${name} table ${key}: needs ${width} non-empty strings`)
       }
+      const placeholders = new Set(strings.map((text) => compileText(text).placeholders.join()))
+      if (placeholders.size > 1) problems.push(`${name} table ${key}: placeholders differ between its strings`)
     }
   }
   const todoKeys = Object.keys(todoTable).join()

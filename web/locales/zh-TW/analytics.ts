@@ -1,5 +1,5 @@
 export default {
-  title: '數據分析',
+  title: '資料分析',
   subtitle: '看看你的時間都花在哪裡',
   tabs: {
     ov: '概覽',
