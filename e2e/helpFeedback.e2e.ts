@@ -144,3 +144,27 @@ test('the older view outlines an anchored entry, and a desktop download is count
   expect(sent.headers().authorization).toBeUndefined()
   expect(sent.postDataJSON()).toEqual({ platform: 'macos', version: '2.0.0' })
 })
+
+test('the older view searches its topics, and the agent guide offers its file beside the settings pictures', async ({ page }) => {
+  await page.goto('/help?section=common-questions&tools=legacy')
+  await expect(page.getByRole('heading', { name: '常见问题' })).toBeVisible()
+  const search = page.getByRole('searchbox', { name: '搜索功能或问题' })
+  await search.fill('ai')
+  await expect(page.getByText('找到 1 个相关结果')).toBeVisible()
+  await expect(page.getByRole('button', { name: /AI 分析.*高级功能/ })).toBeVisible()
+  await search.fill('')
+  await expect(page.getByRole('heading', { name: '溪笺是什么' })).toBeVisible()
+
+  await page.getByRole('button', { name: 'Agent（智能体）接入' }).click()
+  const file = page.getByRole('link', { name: 'Velquora_SKILL.md' })
+  await expect(file).toHaveAttribute('download', 'Velquora_SKILL.md')
+  const guide = await page.request.get((await file.getAttribute('href'))!)
+  expect(await guide.text()).toContain('BREVANA_TOKEN')
+  const pictures = page.locator('.legacy-help__guide-section figure img')
+  await expect(pictures).toHaveCount(4)
+  for (const picture of await pictures.all()) {
+    await picture.scrollIntoViewIfNeeded()
+    await expect.poll(() => picture.evaluate((img: HTMLImageElement) => img.complete && img.naturalWidth > 0)).toBe(true)
+  }
+  await expect(page.locator('.help-figure__placeholder')).toHaveCount(0)
+})
