@@ -89,6 +89,8 @@ test('a sign-out in another tab drops the private image without a reload', async
   await second.getByRole('button', { name: '账户' }).click()
   await second.getByRole('menu', { name: '账户' }).getByRole('menuitem', { name: '退出登录' }).click()
 
+  // Signed out, the page leaves the app frame and shows a visitor's empty list: nothing private stays.
+  await expect(page.getByText('暂无反馈记录')).toBeVisible()
   await expect(page.getByRole('button', { name: '预览反馈图片' })).toHaveCount(0)
   await expect(page.locator('img[src^="blob:"]')).toHaveCount(0)
   expect(await page.evaluate(() => (window as unknown as { __sameDocument?: boolean }).__sameDocument)).toBe(true)
