@@ -170,3 +170,22 @@ test('the older view searches its topics, and the agent guide offers its file be
   }
   await expect(page.locator('.help-figure__placeholder')).toHaveCount(0)
 })
+
+test('on a narrow screen the older view closes its side panel once a topic or article is chosen', async ({ page }) => {
+  await page.setViewportSize({ width: 390, height: 800 })
+  await page.goto('/help?section=about')
+  const menu = page.getByRole('button', { name: '菜单' })
+  const panel = page.locator('#legacy-help-panel')
+  await expect(page.getByText('Velquora 101')).toBeVisible()
+  await expect(panel).toBeHidden()
+  await menu.click()
+  await panel.getByRole('button', { name: '数据分析' }).click()
+  await expect(panel).toBeHidden()
+  await expect(menu).toHaveAttribute('aria-expanded', 'false')
+
+  await menu.click()
+  await expect(panel).toBeVisible()
+  await page.getByRole('button', { name: /看懂分析页/ }).click()
+  await expect(panel).toBeHidden()
+  await expect(page.getByRole('heading', { name: '看懂分析页' })).toBeVisible()
+})
