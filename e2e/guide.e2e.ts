@@ -1,4 +1,5 @@
 // The getting-started guide alone and inside a host frame, with its slide inputs and the record demonstration.
+import { writeFileSync } from 'node:fs'
 import { createServer } from 'node:http'
 import type { AddressInfo } from 'node:net'
 import { expect, test, type Frame, type Page } from '@playwright/test'
@@ -91,6 +92,37 @@ test.describe('inside a host frame', () => {
     } finally {
       server.close()
     }
+  })
+
+  test('framed from a local file, accepts no init, posts nothing and only explains its link', async ({ page }) => {
+    // A file's origin is opaque: the guide can address no parent, so it stays on its own.
+    const guideFile = new URL('../.desktop-build/dist/guide.html', import.meta.url).href
+    const hostFile = test.info().outputPath('guide-host.html')
+    writeFileSync(hostFile, HOST.replace(`${ORIGIN}/guide.html`, guideFile))
+    const alerts: string[] = []
+    page.on('dialog', (dialog) => {
+      alerts.push(dialog.message())
+      void dialog.dismiss()
+    })
+    await page.goto(`file://${hostFile}`)
+    const guide = page.frame({ name: 'guide' })!
+    await expect(guide.locator('#counter')).toHaveText('1 / 3')
+    await guide.evaluate(() => {
+      (window as unknown as { heard: number }).heard = 0
+      addEventListener('message', () => { (window as unknown as { heard: number }).heard += 1 })
+    })
+    await page.evaluate(() => {
+      (window.frames as unknown as { guide: Window }).guide.postMessage({ type: 'velquora-guide:init', section: 'analytics' }, '*')
+    })
+    await expect.poll(() => guide.evaluate(() => (window as unknown as { heard: number }).heard)).toBe(1)
+    await expect(guide.locator('#counter')).toHaveText('1 / 3')
+
+    await guide.getByRole('button', { name: '下一页' }).click()
+    await guide.getByRole('button', { name: '下一页' }).click()
+    await guide.getByRole('link', { name: '开始我的第一条记录' }).click()
+    await expect.poll(() => alerts).toEqual(['请在溪笺网页版中打开对应功能；这个文件可独立用于阅读指南。'])
+    expect(guide.url()).toBe(guideFile)
+    expect(await received(page)).toEqual([])
   })
 })
 
