@@ -101,6 +101,8 @@ describe.each(SITE_PAGES)('the page %s', (name) => {
       expect(existsSync(file), address).toBe(true)
     }
     expect(readFileSync(join(out, name), 'utf8')).not.toContain('{{')
+    // The older landing copy is for crawlers only.
+    expect(addresses.filter((address) => address.startsWith('/index-seo'))).toEqual([])
   })
 })
 
