@@ -29,6 +29,19 @@ function received(page: Page) {
   return page.evaluate(() => (window as unknown as { received: unknown[] }).received)
 }
 
+/** Posts an init to any origin and waits until the guide has heard it: it must stay on its first slide. */
+async function expectInitIgnored(page: Page, guide: Frame) {
+  await guide.evaluate(() => {
+    (window as unknown as { heard: number }).heard = 0
+    addEventListener('message', () => { (window as unknown as { heard: number }).heard += 1 })
+  })
+  await page.evaluate(() => {
+    (window.frames as unknown as { guide: Window }).guide.postMessage({ type: 'velquora-guide:init', section: 'analytics' }, '*')
+  })
+  await expect.poll(() => guide.evaluate(() => (window as unknown as { heard: number }).heard)).toBe(1)
+  await expect(guide.locator('#counter')).toHaveText('1 / 3')
+}
+
 function init(page: Page, section: string) {
   return page.evaluate((section) => {
     (window.frames as unknown as { guide: Window }).guide.postMessage({ type: 'velquora-guide:init', section }, location.origin)
@@ -80,15 +93,7 @@ test.describe('inside a host frame', () => {
     await new Promise<void>((resolve) => server.listen(0, '127.0.0.1', resolve))
     try {
       const guide = await host(page, `http://127.0.0.1:${(server.address() as AddressInfo).port}`)
-      await guide.evaluate(() => {
-        (window as unknown as { heard: number }).heard = 0
-        addEventListener('message', () => { (window as unknown as { heard: number }).heard += 1 })
-      })
-      await page.evaluate(() => {
-        (window.frames as unknown as { guide: Window }).guide.postMessage({ type: 'velquora-guide:init', section: 'analytics' }, '*')
-      })
-      await expect.poll(() => guide.evaluate(() => (window as unknown as { heard: number }).heard)).toBe(1)
-      await expect(guide.locator('#counter')).toHaveText('1 / 3')
+      await expectInitIgnored(page, guide)
     } finally {
       server.close()
     }
@@ -107,15 +112,7 @@ test.describe('inside a host frame', () => {
     await page.goto(`file://${hostFile}`)
     const guide = page.frame({ name: 'guide' })!
     await expect(guide.locator('#counter')).toHaveText('1 / 3')
-    await guide.evaluate(() => {
-      (window as unknown as { heard: number }).heard = 0
-      addEventListener('message', () => { (window as unknown as { heard: number }).heard += 1 })
-    })
-    await page.evaluate(() => {
-      (window.frames as unknown as { guide: Window }).guide.postMessage({ type: 'velquora-guide:init', section: 'analytics' }, '*')
-    })
-    await expect.poll(() => guide.evaluate(() => (window as unknown as { heard: number }).heard)).toBe(1)
-    await expect(guide.locator('#counter')).toHaveText('1 / 3')
+    await expectInitIgnored(page, guide)
 
     await guide.getByRole('button', { name: '下一页' }).click()
     await guide.getByRole('button', { name: '下一页' }).click()
