@@ -19,22 +19,22 @@ describe('onboarding preview', () => {
     await button(w, '职场工作').trigger('click')
     await button(w, '日常生活').trigger('click')
     await button(w, '下一步').trigger('click')
-    // Work and daily life bring 工作 项目 会议 沟通 学习 运动 娱乐 休息; the account already has four of them.
+    // Work and daily life bring 工作 项目 会议 沟通 学习 运动 娱乐 休息; the account has four of them already.
     expect(tagLabels(w)).toEqual([
       { text: '#工作已存在', checked: true, disabled: true },
       { text: '#项目', checked: true, disabled: false },
-      { text: '#会议已存在', checked: true, disabled: true },
+      { text: '#会议', checked: true, disabled: false },
       { text: '#沟通', checked: true, disabled: false },
       { text: '#学习已存在', checked: true, disabled: true },
       { text: '#运动已存在', checked: true, disabled: true },
       { text: '#娱乐已存在', checked: true, disabled: true },
       { text: '#休息', checked: true, disabled: false },
     ])
-    expect(button(w, '确认').text()).toBe('确认并添加 3 个标签')
+    expect(button(w, '确认').text()).toBe('确认并添加 4 个标签')
     await w.findAll('.scene-preview__tag input')[1]!.trigger('change')
-    expect(button(w, '确认').text()).toBe('确认并添加 2 个标签')
+    expect(button(w, '确认').text()).toBe('确认并添加 3 个标签')
     await button(w, '确认').trigger('click')
-    expect(w.get('[data-testid="preview-outcome"]').text()).toBe('已选择：职场工作、日常生活。正式流程会添加 2 个标签：#沟通 #休息')
+    expect(w.get('[data-testid="preview-outcome"]').text()).toBe('已选择：职场工作、日常生活。正式流程会添加 3 个标签：#会议 #沟通 #休息')
     expect(fetchSpy).not.toHaveBeenCalled()
   })
 
@@ -56,10 +56,12 @@ describe('onboarding preview', () => {
     expect(w.get('[data-testid="preview-outcome"]').text()).toBe('已选择：自己设置。正式流程不会添加标签。')
   })
 
-  it('starts over when the perspective changes', async () => {
+  it('gives a new account every tag as new, and starts over when the perspective changes', async () => {
     const w = mount(OnboardingScenePreview, { props: { perspective: 'new', dark: false } })
     await button(w, '学生 / 备考').trigger('click')
     await button(w, '下一步').trigger('click')
+    expect(tagLabels(w).every(t => !t.disabled)).toBe(true)
+    expect(button(w, '确认').text()).toBe('确认并添加 5 个标签')
     await w.setProps({ perspective: 'existing' })
     expect(button(w, '学生 / 备考').attributes('aria-pressed')).toBe('false')
   })
