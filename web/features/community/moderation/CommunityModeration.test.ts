@@ -95,6 +95,8 @@ describe('community moderation', () => {
     await flushPromises()
     await wrapper.findAll('button').find((b) => b.text() === '整理反馈')!.trigger('click')
     await flushPromises()
+    // The service said there are no more: nothing older to ask for.
+    expect(wrapper.findAll('button').map((b) => b.text())).not.toContain('加载更早的反馈')
     const select = wrapper.find('[data-testid="curation-select"]')
     await select.setValue('41')
     await wrapper.find('.cm-curation textarea').setValue('希望导出更稳定')
