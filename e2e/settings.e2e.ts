@@ -39,6 +39,16 @@ test.describe('settings page', () => {
     }
   })
 
+  test('the side navigation scrolls to a group and marks the group in view', async ({ page, request }) => {
+    await openSettings(page, request, 'stg-nav')
+    const nav = page.getByRole('navigation', { name: '设置分组' })
+    await expect(nav.getByRole('link', { name: '账户' })).toHaveAttribute('aria-current', 'true')
+    await nav.getByRole('link', { name: '连接' }).click()
+    await expect(page.locator('#stg-g-connect')).toBeInViewport()
+    await expect(nav.getByRole('link', { name: '连接' })).toHaveAttribute('aria-current', 'true')
+    await expect(nav.getByRole('link', { name: '账户' })).not.toHaveAttribute('aria-current', 'true')
+  })
+
   test('a crafted section throws nothing and leaves the page at its top', async ({ page, request }) => {
     const errors: string[] = []
     page.on('pageerror', (e) => errors.push(e.message))
