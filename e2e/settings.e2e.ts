@@ -131,6 +131,29 @@ test.describe('settings page', () => {
     expect(await page.content()).not.toContain(text)
   })
 
+  test('revoking the token and unbinding the service account each ask first, then offer a new one', async ({ page, request }) => {
+    const { token } = await freshAccountSession(request, 'stg-revoke')
+    const auth = { authorization: `Bearer ${token}` }
+    expect((await request.post(`${SERVICE}/api/tokens`, { headers: auth, data: { name: 'API Token' } })).ok()).toBe(true)
+    expect((await request.post(`${SERVICE}/api/wechat/generate-bind-qrcode`, { headers: auth })).ok()).toBe(true)
+    expect((await request.post(`${SERVICE}/__dev/wechat/service-account-scan`, { data: { email: await emailOf(request, token) } })).ok()).toBe(true)
+    await handOff(page, token, '/settings?section=api')
+    const questions: string[] = []
+    page.on('dialog', (d) => { questions.push(d.message()); void d.accept() })
+    await page.getByRole('button', { name: '撤销 Token' }).click()
+    await expect(toast(page, 'API Token 已撤销')).toBeVisible()
+    await expect(page.getByRole('button', { name: '生成 API Token' })).toBeVisible()
+    await page.locator('#stg-wechat').getByRole('button', { name: '解除绑定' }).click()
+    await expect(toast(page, '已解除微信绑定')).toBeVisible()
+    await expect(page.getByRole('button', { name: '生成绑定二维码' })).toBeVisible()
+    expect(questions).toEqual([
+      '确认撤销 API Token？撤销后所有使用该 Token 的第三方工具将立即失效。',
+      '确定要解除微信服务号绑定吗？\n\n解除后将无法通过微信发送消息记录时间。',
+    ])
+    const state = await (await request.get(`${SERVICE}/api/tokens`, { headers: auth })).json()
+    expect(state.data.hasToken).toBe(false)
+  })
+
   test('a WeChat-made account deletes itself with its placeholder typed in capitals', async ({ page }) => {
     const email = await wechatMadeAccount(page)
     await expect(page.getByRole('button', { name: '绑定邮箱' })).toBeVisible()
