@@ -118,4 +118,27 @@ test.describe('community', () => {
     await expect(thread.locator('li').last()).toContainText('我')
     await expect(thread.locator('li').last()).toContainText('12月18日')
   })
+
+  test('我的发布 holds own posts and private feedback newest first, and loads the next feedback page', async ({ page, request }) => {
+    const { token } = await freshAccountSession(request, 'cm-mine')
+    const headers = { authorization: `Bearer ${token}` }
+    for (let i = 1; i <= 21; i++) {
+      expect((await request.post(`${SERVICE}/api/feedback`, { headers, data: { content: `第${i}条反馈：导出的文件打不开` } })).ok()).toBe(true)
+    }
+    expect((await request.post(`${SERVICE}/api/community/posts`, { headers, data: { content: '最新的一条讨论' } })).ok()).toBe(true)
+    await handOff(page, token, '/community')
+    await page.getByRole('button', { name: '我的发布' }).click()
+    const panel = page.getByTestId('community-panel')
+    const items = panel.locator('[data-testid="community-post"], [data-testid="my-feedback"]')
+    await expect(items).toHaveCount(21)
+    await expect(items.first()).toContainText('最新的一条讨论')
+    await panel.getByRole('button', { name: '加载更多' }).click()
+    await expect(panel.getByTestId('my-feedback')).toHaveCount(21)
+    await expect(panel.getByRole('button', { name: '加载更多' })).toHaveCount(0)
+    await panel.getByRole('group', { name: '筛选' }).getByRole('button', { name: '讨论' }).click()
+    await expect(items).toHaveCount(1)
+    await panel.getByRole('group', { name: '筛选' }).getByRole('button', { name: '私密反馈' }).click()
+    await expect(items).toHaveCount(21)
+    await expect(panel.getByTestId('community-post')).toHaveCount(0)
+  })
 })
