@@ -1,5 +1,5 @@
 import { expect, test, type APIRequestContext, type Page } from '@playwright/test'
-import { freshAccountSession, SERVICE } from './support/devService'
+import { freshAccountSession, injectFault, SERVICE } from './support/devService'
 import { handOff } from './support/handOff'
 
 async function openCommunity(page: Page, request: APIRequestContext, label: string, path = '/community') {
@@ -163,5 +163,17 @@ test.describe('community', () => {
     await expect(card.locator('.cm-comments')).toContainText('太厉害了')
     await page.getByRole('button', { name: '返回消息' }).click()
     await expect(item).not.toContainText('未读')
+  })
+
+  test('a failed access check keeps the panel shut until it is asked again', async ({ page, request }) => {
+    const { token } = await freshAccountSession(request, 'cm-access')
+    await injectFault(request, { method: 'GET', path: '/community/access', status: 503, body: { success: false, message: '交流暂时维护中' }, token })
+    await handOff(page, token, '/community')
+    const panel = page.getByTestId('community-panel')
+    await expect(panel).toContainText('暂时无法打开交流')
+    await expect(panel).toContainText('交流暂时维护中')
+    await expect(panel.getByRole('tablist')).toHaveCount(0)
+    await panel.getByRole('button', { name: '重新确认' }).click()
+    await expect(panel.getByRole('tablist')).toBeVisible()
   })
 })
