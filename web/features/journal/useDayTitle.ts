@@ -1,6 +1,8 @@
 // A day's title and importance level as a form: read from the stored theme, saved or deleted back,
-// and filled by the title generator on demand.
-import { ref } from 'vue'
+// and filled by the title generator on demand. While the form is untouched it follows the stored
+// theme, so a title stored meanwhile (the automatic title after a save) shows in it and is not
+// deleted by the next save of a form that still read blank.
+import { ref, watch } from 'vue'
 import { NotificationManager } from '@/core/notifications/NotificationManager'
 import { useDayThemeStore } from './dayTheme.store'
 
@@ -12,6 +14,9 @@ export function useDayTitle(date: () => string) {
   const level = ref(0)
   const aiFlag = ref(false)
   const generating = ref(false)
+  // The form as last read or saved; it differs from the fields once the user changes them.
+  let shown = { title: '', level: 0 }
+  const touched = () => title.value !== shown.title || level.value !== shown.level
 
   /** Back to the stored theme of the day. */
   function reset(): void {
@@ -19,7 +24,12 @@ export function useDayTitle(date: () => string) {
     title.value = info?.theme ?? ''
     level.value = info?.level ?? 0
     aiFlag.value = info?.is_ai_generated ?? false
+    shown = { title: title.value, level: level.value }
   }
+
+  watch(() => themes.getThemeInfoByDate(date()), () => {
+    if (!touched()) reset()
+  })
 
   async function load(): Promise<void> {
     const day = date()
@@ -32,6 +42,7 @@ export function useDayTitle(date: () => string) {
     try {
       if (title.value.trim()) await themes.setTheme(day, title.value.trim(), aiFlag.value, level.value)
       else if (themes.getThemeInfoByDate(day)?.theme || themes.getThemeInfoByDate(day)?.level) await themes.deleteTheme(day)
+      if (day === date()) shown = { title: title.value, level: level.value }
       return true
     } catch {
       NotificationManager.showError('保存主题失败')
