@@ -130,7 +130,11 @@ export function useWeeklyJournal(options: WeeklyJournalOptions = {}) {
 
   function selectWeek(monday: string): void {
     currentMonday.value = mondayOf(today())
-    if (monday === week.value) return
+    if (monday === week.value) {
+      // Choosing a week that failed to load again is the way to retry it.
+      if (loadState.value === 'failed') void load(monday)
+      return
+    }
     cancelAutosave()
     week.value = monday
   }
