@@ -85,3 +85,26 @@ test('a 40-entry whole-archive PDF opens with every page, and the Markdown ZIP h
   const texts = await Promise.all(Object.values(zip.files).map((f) => f.async('string')))
   expect(texts.some((t) => t.includes('三个月前的一段旧时光'))).toBe(true)
 })
+
+test('a gallery card exports its own entry, and a new day\'s draft entry carries the typed title', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'archive-gallery')
+  await seedReviews(request, token, [3], () => '<p>画廊里的一天</p>')
+  await openArchive(page, token)
+  await page.getByRole('button', { name: '画廊模式' }).click()
+  const card = page.getByTestId('archive-gallery').locator(`.archive-gallery__card[data-date="${dayBefore(3)}"]`)
+  await card.hover()
+  await card.getByTestId('card-export').click()
+  const download = page.waitForEvent('download')
+  await card.getByTestId('card-export-markdown').click()
+  const file = await download
+  expect(file.suggestedFilename()).toBe(`印记_${dayBefore(3)}.md`)
+  expect(readFileSync((await file.path())!, 'utf8')).toContain('画廊里的一天')
+  await expect(page.getByTestId('archive-reader')).toHaveCount(0)
+
+  await page.getByRole('button', { name: '列表模式' }).click()
+  await page.getByTestId('archive-tools').click()
+  await page.getByRole('button', { name: '写今天' }).click()
+  await expect(page.getByTestId('archive-draft-title')).toHaveText('今日复盘')
+  await page.getByTestId('archive-title').fill('新的一天')
+  await expect(page.getByTestId('archive-draft-title')).toHaveText('新的一天')
+})
