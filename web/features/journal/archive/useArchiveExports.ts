@@ -42,7 +42,8 @@ export function useArchiveExports(archive: ArchiveList, today: () => string, dat
   const exportEntry = (entry: ArchiveEntry, format: EntryFormat) =>
     run(async () => {
       const [full] = await archive.ensureContents([entry.date])
-      const data = imprintExportData([full ?? entry], themeOf, entry.date, now())
+      if (!full) throw new Error(`no review of ${entry.date} to export`)
+      const data = imprintExportData([full], themeOf, entry.date, now())
       const name = `印记_${entry.date}.${EXTENSIONS[format]}`
       if (format === 'pdf') await exportUnifiedPDF(data, name)
       else if (format === 'word') await exportUnifiedWord(data, name)
@@ -51,6 +52,7 @@ export function useArchiveExports(archive: ArchiveList, today: () => string, dat
     }, { format, scope: 'single', itemCount: 1 })
 
   async function exportMany(entries: ArchiveEntry[], format: EntryFormat, dateRange: string, pdfName: string, period: string): Promise<string> {
+    if (entries.length === 0) throw new Error('no reviews to export')
     const data = imprintExportData(entries, themeOf, dateRange, now())
     if (format === 'pdf') {
       await exportUnifiedPDF(data, pdfName)
