@@ -5,6 +5,7 @@ import { ref } from 'vue'
 import { appI18n } from '@/core/i18n/appI18n'
 import { ActivityType, logActivity } from '@/core/activity/activityLog'
 import { NotificationManager } from '@/core/notifications/NotificationManager'
+import { getUserTimezone } from '@/core/time/userTimezone'
 import { useDayThemeStore } from '../dayTheme.store'
 import { exportBatchToZip, exportUnifiedMarkdown, exportUnifiedPDF, exportUnifiedWord } from '../export/unifiedExport'
 import { mondayOf } from '../weekly/weekMath'
@@ -21,7 +22,7 @@ export function useArchiveExports(archive: ArchiveList, today: () => string, dat
   const themes = useDayThemeStore()
   const exporting = ref(false)
   const themeOf = (date: string) => themes.getThemeInfoByDate(date)
-  const now = () => new Date().toLocaleString(dateLocale())
+  const now = () => new Date().toLocaleString(dateLocale(), { timeZone: getUserTimezone() })
 
   async function run(work: () => Promise<string>, activity: Record<string, unknown>): Promise<boolean> {
     if (exporting.value) return false
