@@ -184,6 +184,13 @@ export function useWeeklyJournal(options: WeeklyJournalOptions = {}) {
     }
   }
 
+  /** Saves a pending autosave now (leaving the panel), so text typed just before is not lost. */
+  function flushAutosave(): void {
+    if (timer === null) return
+    cancelAutosave()
+    if (dirty.value && editable.value) void save(true)
+  }
+
   function scheduleAutosave(): void {
     cancelAutosave()
     timer = setTimeout(() => {
@@ -295,6 +302,6 @@ export function useWeeklyJournal(options: WeeklyJournalOptions = {}) {
     week, currentMonday, journal, facts, fields, aiDraft, autosaveStatus, loadState, saving, deleting, aiRunning,
     listLoading, list, isCurrentWeek, published, editable, dirty, filledVows,
     open, load, selectWeek, previousWeek, nextWeek, thisWeek, save, publish, unlock, removeWeek, generateAiDraft,
-    insertTemplate, addVow, removeVow, chooseScore, refreshList, cancelAutosave,
+    insertTemplate, addVow, removeVow, chooseScore, refreshList, cancelAutosave, flushAutosave,
   }
 }
