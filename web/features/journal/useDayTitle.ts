@@ -14,9 +14,6 @@ export function useDayTitle(date: () => string) {
   const level = ref(0)
   const aiFlag = ref(false)
   const generating = ref(false)
-  // The form as last read or saved; it differs from the fields once the user changes them.
-  let shown = { title: '', level: 0 }
-  const touched = () => title.value !== shown.title || level.value !== shown.level
 
   /** Back to the stored theme of the day. */
   function reset(): void {
@@ -24,11 +21,11 @@ export function useDayTitle(date: () => string) {
     title.value = info?.theme ?? ''
     level.value = info?.level ?? 0
     aiFlag.value = info?.is_ai_generated ?? false
-    shown = { title: title.value, level: level.value }
   }
 
-  watch(() => themes.getThemeInfoByDate(date()), () => {
-    if (!touched()) reset()
+  // A form that still equals the theme stored before the change is untouched.
+  watch(() => themes.getThemeInfoByDate(date()), (_now, before) => {
+    if (title.value === (before?.theme ?? '') && level.value === (before?.level ?? 0)) reset()
   })
 
   async function load(): Promise<void> {
@@ -42,7 +39,6 @@ export function useDayTitle(date: () => string) {
     try {
       if (title.value.trim()) await themes.setTheme(day, title.value.trim(), aiFlag.value, level.value)
       else if (themes.getThemeInfoByDate(day)?.theme || themes.getThemeInfoByDate(day)?.level) await themes.deleteTheme(day)
-      if (day === date()) shown = { title: title.value, level: level.value }
       return true
     } catch {
       NotificationManager.showError('保存主题失败')
