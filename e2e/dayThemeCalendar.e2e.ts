@@ -48,3 +48,30 @@ test('from January the previous month is December of the year before', async ({ 
   await expect(month).toHaveText('12月')
   await expect(page.getByRole('heading', { name: /年12月主题$/ })).toBeVisible()
 })
+
+test('the title made by AI after writing in the dialog shows in its field and stays when a level is chosen', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'calendar-ai')
+  await openCalendar(page, token)
+  const day = (await page.locator('.theme-calendar__day.is-today').getAttribute('data-day'))!
+  await page.locator(`.theme-calendar__day[data-day="${day}"]`).click()
+  const dialog = page.getByTestId('day-review-dialog')
+  await dialog.getByRole('button', { name: '开始写复盘' }).click()
+  const area = dialog.getByTestId('review-area')
+  await expect(area).toBeVisible()
+  await area.evaluate((el) => {
+    el.innerHTML = '<p>爬山看日出</p>'
+    el.dispatchEvent(new Event('input', { bubbles: true }))
+  })
+  const deletes: string[] = []
+  page.on('request', (r) => {
+    if (r.method() === 'DELETE' && r.url().includes('/day-themes/')) deletes.push(r.url())
+  })
+  await area.press('Control+s')
+  await expect(dialog.getByTestId('dialog-body')).toContainText('爬山看日出')
+  await expect(dialog.getByTestId('dialog-title')).toHaveValue('爬山看日出')
+
+  const put = page.waitForRequest((r) => r.method() === 'PUT' && r.url().endsWith(`/day-themes/${day}`))
+  await dialog.getByRole('button', { name: '纪念' }).click()
+  expect((await put).postDataJSON()).toEqual({ theme: '爬山看日出', is_ai_generated: true, level: 2 })
+  expect(deletes).toHaveLength(0)
+})

@@ -85,3 +85,43 @@ test('a 40-entry whole-archive PDF opens with every page, and the Markdown ZIP h
   const texts = await Promise.all(Object.values(zip.files).map((f) => f.async('string')))
   expect(texts.some((t) => t.includes('三个月前的一段旧时光'))).toBe(true)
 })
+
+test('gallery rows follow the grid\'s width, cards export their own entry, and a new day\'s draft entry carries the typed title', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'archive-gallery')
+  await seedReviews(request, token, [3, 4, 5, 6, 7, 8, 9, 10, 70, 71, 72], (d) => `<p>画廊里的一天 ${d}</p>`)
+  await openArchive(page, token)
+  await page.getByRole('button', { name: '画廊模式' }).click()
+
+  // Four columns: a small card is as high as (grid width − 39) / 5.5556 within 178–300 px, and no
+  // chapter runs into the next.
+  await expect(page.getByTestId('archive-end')).toHaveText('已加载全部 11 篇笔记')
+  const chapters = page.getByTestId('archive-gallery').locator('.archive-gallery__chapter')
+  const boxes = await chapters.evaluateAll((els) => els.map((el) => {
+    const grid = el.querySelector('.archive-gallery__grid')!.getBoundingClientRect()
+    const small = el.querySelector('.archive-gallery__card:not(.is-large)')?.getBoundingClientRect()
+    const cards = [...el.querySelectorAll('.archive-gallery__card')].map((c) => c.getBoundingClientRect().bottom)
+    return { top: el.getBoundingClientRect().top, bottom: el.getBoundingClientRect().bottom, gridWidth: grid.width, cardBottom: Math.max(...cards), small: small?.height }
+  }))
+  expect(boxes.length).toBeGreaterThan(1)
+  for (const [i, box] of boxes.entries()) {
+    expect(box.cardBottom).toBeLessThanOrEqual(box.bottom + 0.5)
+    if (i > 0) expect(box.top).toBeGreaterThanOrEqual(boxes[i - 1]!.bottom)
+    if (box.small !== undefined) expect(box.small).toBeCloseTo(Math.min(300, Math.max(178, (box.gridWidth - 39) / 5.5556)), 0)
+  }
+  const card = page.getByTestId('archive-gallery').locator(`.archive-gallery__card[data-date="${dayBefore(3)}"]`)
+  await card.hover()
+  await card.getByTestId('card-export').click()
+  const download = page.waitForEvent('download')
+  await card.getByTestId('card-export-markdown').click()
+  const file = await download
+  expect(file.suggestedFilename()).toBe(`印记_${dayBefore(3)}.md`)
+  expect(readFileSync((await file.path())!, 'utf8')).toContain(`画廊里的一天 ${dayBefore(3)}`)
+  await expect(page.getByTestId('archive-reader')).toHaveCount(0)
+
+  await page.getByRole('button', { name: '列表模式' }).click()
+  await page.getByTestId('archive-tools').click()
+  await page.getByRole('button', { name: '写今天' }).click()
+  await expect(page.getByTestId('archive-draft-title')).toHaveText('今日复盘')
+  await page.getByTestId('archive-title').fill('新的一天')
+  await expect(page.getByTestId('archive-draft-title')).toHaveText('新的一天')
+})

@@ -92,6 +92,10 @@ test('publishing shows the week read-only with its seal, and unlocking opens it 
   await expect(page.getByTestId('weekly-content-text')).toHaveText('写完了')
   await expect(page.getByTestId('weekly-status')).toContainText('已发布')
   await expect(page.getByTestId('weekly-list').getByText('已发布')).toBeVisible()
+  // The seal is roughened by noise the engine actually reads (a misspelt attribute leaves it at 0).
+  const noise = page.locator('.weekly-panel__stamp feTurbulence')
+  expect(await noise.evaluate((el: SVGFETurbulenceElement) => [el.baseFrequencyX.baseVal, el.numOctaves.baseVal, el.seed.baseVal]))
+    .toEqual([expect.closeTo(0.9, 5), 3, 80])
   await page.getByRole('button', { name: '解锁编辑' }).click()
   await expect(content(page)).toHaveValue('写完了')
   await expect(content(page)).toBeEditable()

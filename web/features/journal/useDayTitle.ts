@@ -1,6 +1,8 @@
 // A day's title and importance level as a form: read from the stored theme, saved or deleted back,
-// and filled by the title generator on demand.
-import { ref } from 'vue'
+// and filled by the title generator on demand. While the form is untouched it follows the stored
+// theme, so a title stored meanwhile (the automatic title after a save) shows in it and is not
+// deleted by the next save of a form that still read blank.
+import { ref, watch } from 'vue'
 import { NotificationManager } from '@/core/notifications/NotificationManager'
 import { useDayThemeStore } from './dayTheme.store'
 
@@ -20,6 +22,11 @@ export function useDayTitle(date: () => string) {
     level.value = info?.level ?? 0
     aiFlag.value = info?.is_ai_generated ?? false
   }
+
+  // A form that still equals the theme stored before the change is untouched.
+  watch(() => themes.getThemeInfoByDate(date()), (_now, before) => {
+    if (title.value === (before?.theme ?? '') && level.value === (before?.level ?? 0)) reset()
+  })
 
   async function load(): Promise<void> {
     const day = date()

@@ -42,6 +42,7 @@ export default {
     deleteQuestion: "Delete the review note for {name}? This can't be undone.",
     deleted: 'Review note deleted',
     deleteFailed: "Couldn't delete the review",
+    saveFailed: "Couldn't save the review. Try again.",
     saved: 'Review note saved',
     cancel: 'Cancel',
     save: 'Save',

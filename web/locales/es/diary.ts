@@ -41,6 +41,7 @@ export default {
     deleteQuestion: '¿Eliminar la nota de revisión de {name}? No se puede deshacer.',
     deleted: 'Nota de revisión eliminada',
     deleteFailed: 'No se pudo eliminar la revisión',
+    saveFailed: 'No se pudo guardar la revisión. Inténtalo de nuevo.',
     saved: 'Nota de revisión guardada',
     cancel: 'Cancelar',
     save: 'Guardar',

@@ -41,6 +41,7 @@ export default {
     deleteQuestion: '{name}のふりかえりノートを削除しますか？削除すると元に戻せません。',
     deleted: 'ふりかえりノートを削除しました',
     deleteFailed: 'ふりかえりを削除できませんでした',
+    saveFailed: 'ふりかえりを保存できませんでした。もう一度お試しください',
     saved: 'ふりかえりノートを保存しました',
     cancel: 'キャンセル',
     save: '保存する',

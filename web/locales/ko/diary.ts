@@ -41,6 +41,7 @@ export default {
     deleteQuestion: '{name}의 회고 노트를 삭제할까요? 삭제하면 되돌릴 수 없어요.',
     deleted: '회고 노트를 삭제했어요',
     deleteFailed: '회고를 삭제하지 못했어요',
+    saveFailed: '회고를 저장하지 못했어요. 다시 시도해 주세요',
     saved: '회고 노트를 저장했어요',
     cancel: '취소',
     save: '저장',

@@ -41,6 +41,7 @@ export default {
     deleteQuestion: '確定要刪除 {name} 的回顧筆記嗎？刪除後無法復原。',
     deleted: '已刪除回顧筆記',
     deleteFailed: '回顧刪除失敗',
+    saveFailed: '回顧儲存失敗，請重試',
     saved: '已儲存回顧筆記',
     cancel: '取消',
     save: '儲存',

@@ -42,6 +42,7 @@ export default {
     deleteQuestion: '确定要删除 {name} 的复盘笔记吗？删除后无法恢复。',
     deleted: '复盘笔记删除成功',
     deleteFailed: '删除复盘失败',
+    saveFailed: '保存复盘失败，请重试',
     saved: '复盘笔记保存成功',
     cancel: '取消',
     save: '保存',

@@ -43,8 +43,8 @@ describe('the archive list', () => {
   })
 
   it('sizes gallery rows by the formula', () => {
-    expect(galleryRowHeight(4)).toBe('clamp(178px, calc((100% - 39px) / 5.5556), 300px)')
-    expect(galleryRowHeight(2)).toBe('clamp(260px, calc((100% - 13px) / 2.7778), 420px)')
+    expect(galleryRowHeight(4)).toBe('clamp(178px, calc((100cqw - 39px) / 5.5556), 300px)')
+    expect(galleryRowHeight(2)).toBe('clamp(260px, calc((100cqw - 13px) / 2.7778), 420px)')
   })
 
   it.each([

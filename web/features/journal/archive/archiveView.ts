@@ -83,14 +83,18 @@ export function updateTimeText(value: string | undefined, today: string, zoneWal
   return new Date(`${date}T00:00:00Z`).toLocaleDateString(locale, { timeZone: 'UTC' })
 }
 
-/** The gallery's row height: (100% − G) / S clamped to [A, B] px, for c columns. */
+/**
+ * The gallery's row height: (100 % of the grid's width − G) / S clamped to [A, B] px, for c columns.
+ * A percentage in a row track would be of the grid's height, so the width comes from the chapter,
+ * which is a size container (`cqw`).
+ */
 export function galleryRowHeight(columns: number): string {
   const bounds: Record<number, [number, number]> = { 1: [300, 520], 2: [260, 420], 3: [210, 340], 4: [178, 300], 5: [154, 260], 6: [136, 240] }
   const c = Math.min(6, Math.max(1, Math.round(columns)))
   const [a, b] = bounds[c]!
   const gap = (c - 1) * 13
   const s = (c / 0.72).toFixed(4)
-  return `clamp(${a}px, calc((100% - ${gap}px) / ${s}), ${b}px)`
+  return `clamp(${a}px, calc((100cqw - ${gap}px) / ${s}), ${b}px)`
 }
 
 export interface GalleryChapter {

@@ -5,6 +5,7 @@ import { ref } from 'vue'
 import { appI18n } from '@/core/i18n/appI18n'
 import { ActivityType, logActivity } from '@/core/activity/activityLog'
 import { NotificationManager } from '@/core/notifications/NotificationManager'
+import { getUserTimezone } from '@/core/time/userTimezone'
 import { useDayThemeStore } from '../dayTheme.store'
 import { exportBatchToZip, exportUnifiedMarkdown, exportUnifiedPDF, exportUnifiedWord } from '../export/unifiedExport'
 import { mondayOf } from '../weekly/weekMath'
@@ -21,7 +22,7 @@ export function useArchiveExports(archive: ArchiveList, today: () => string, dat
   const themes = useDayThemeStore()
   const exporting = ref(false)
   const themeOf = (date: string) => themes.getThemeInfoByDate(date)
-  const now = () => new Date().toLocaleString(dateLocale())
+  const now = () => new Date().toLocaleString(dateLocale(), { timeZone: getUserTimezone() })
 
   async function run(work: () => Promise<string>, activity: Record<string, unknown>): Promise<boolean> {
     if (exporting.value) return false
@@ -42,7 +43,8 @@ export function useArchiveExports(archive: ArchiveList, today: () => string, dat
   const exportEntry = (entry: ArchiveEntry, format: EntryFormat) =>
     run(async () => {
       const [full] = await archive.ensureContents([entry.date])
-      const data = imprintExportData([full ?? entry], themeOf, entry.date, now())
+      if (!full) throw new Error(`no review of ${entry.date} to export`)
+      const data = imprintExportData([full], themeOf, entry.date, now())
       const name = `印记_${entry.date}.${EXTENSIONS[format]}`
       if (format === 'pdf') await exportUnifiedPDF(data, name)
       else if (format === 'word') await exportUnifiedWord(data, name)
@@ -51,6 +53,7 @@ export function useArchiveExports(archive: ArchiveList, today: () => string, dat
     }, { format, scope: 'single', itemCount: 1 })
 
   async function exportMany(entries: ArchiveEntry[], format: EntryFormat, dateRange: string, pdfName: string, period: string): Promise<string> {
+    if (entries.length === 0) throw new Error('no reviews to export')
     const data = imprintExportData(entries, themeOf, dateRange, now())
     if (format === 'pdf') {
       await exportUnifiedPDF(data, pdfName)

@@ -7,7 +7,7 @@ import { loggable } from '@/core/api/apiError'
 import { NotificationManager } from '@/core/notifications/NotificationManager'
 import { addDays } from '@/core/time/calendarMath'
 import { useDailyReviewsStore } from '../dailyReviews.store'
-import type { DailyReview } from '../dailyReviewsApi'
+import { dailyReviewsApi, type DailyReview } from '../dailyReviewsApi'
 import { useDayThemeStore } from '../dayTheme.store'
 import { todayInZone } from '../reviewDayLabel'
 import { entryFromReview, entryFromSummary, mergeEntries, putEntry, type ArchiveEntry } from './archiveEntries'
@@ -83,14 +83,26 @@ export function useArchiveList(today: () => string = () => todayInZone()) {
     entries.value = entries.value.filter((e) => e.date !== date)
   }
 
-  /** Fills in the content of the given days that are known only by summary, ten requests at a time. */
+  /** A day's full review: the store's copy, else the service's; a day the service has none of is null. */
+  async function fullReview(date: string): Promise<DailyReview | null> {
+    const held = reviews.getReviewByDate(date)
+    return held?.content ? held : dailyReviewsApi.getReview(date)
+  }
+
+  /**
+   * Fills in the content of the given days that are known only by summary, ten requests at a time,
+   * and answers the days that have content. A day that cannot be read rejects the whole call, so an
+   * export never comes out with empty days; a day the service no longer has is left out.
+   */
   async function ensureContents(dates: readonly string[]): Promise<ArchiveEntry[]> {
     const missing = dates.filter((d) => !entryOf(d)?.content)
     for (let i = 0; i < missing.length; i += CONTENT_BATCH) {
-      const found = await Promise.all(missing.slice(i, i + CONTENT_BATCH).map((d) => reviews.loadReview(d)))
-      for (const review of found) if (review) putReview(review)
+      const found = await Promise.allSettled(missing.slice(i, i + CONTENT_BATCH).map(fullReview))
+      for (const r of found) if (r.status === 'fulfilled' && r.value) putReview(r.value)
+      const failed = found.find((r) => r.status === 'rejected')
+      if (failed) throw failed.reason
     }
-    return dates.map(entryOf).filter((e): e is ArchiveEntry => e !== null)
+    return dates.map(entryOf).filter((e): e is ArchiveEntry => !!e?.content)
   }
 
   return { entries, loaded, loadingLayer, load, entryOf, putReview, removeDate, ensureContents }

@@ -86,8 +86,24 @@ describe('the weekly journal', () => {
     stop()
   })
 
-  it('keeps the fields empty and read-only after a failed load, and saves nothing into that week', async () => {
-    vi.spyOn(weeklyJournalsApi, 'getJournal').mockRejectedValue(failure(500))
+  it('saves a pending autosave at once when the panel is left, and nothing when none is pending', async () => {
+    vi.spyOn(weeklyJournalsApi, 'getJournal').mockResolvedValue(null)
+    const save = vi.spyOn(weeklyJournalsApi, 'saveDraft').mockImplementation(async (w, f) => journalOf(w, f.content))
+    const { journal, stop } = make()
+    await journal.open()
+    journal.flushAutosave()
+    journal.fields.content = '刚写下'
+    await flush()
+    journal.flushAutosave()
+    await flush()
+    expect(save.mock.calls.map(([w, f]) => [w, f.content])).toEqual([[THIS, '刚写下']])
+    await vi.advanceTimersByTimeAsync(AUTOSAVE_MS * 2)
+    expect(save).toHaveBeenCalledTimes(1)
+    stop()
+  })
+
+  it('keeps the fields empty and read-only after a failed load, saves nothing into that week, and loads it when chosen again', async () => {
+    const get = vi.spyOn(weeklyJournalsApi, 'getJournal').mockRejectedValue(failure(500))
     const save = vi.spyOn(weeklyJournalsApi, 'saveDraft')
     const { journal, stop } = make()
     await journal.open()
@@ -99,6 +115,11 @@ describe('the weekly journal', () => {
     await vi.advanceTimersByTimeAsync(AUTOSAVE_MS * 2)
     await journal.save()
     expect(save).not.toHaveBeenCalled()
+
+    get.mockResolvedValue(journalOf(THIS, '本周'))
+    journal.selectWeek(THIS)
+    await flush()
+    expect([journal.loadState.value, journal.editable.value, journal.fields.content]).toEqual(['ready', true, '本周'])
     stop()
   })
 

@@ -130,7 +130,11 @@ export function useWeeklyJournal(options: WeeklyJournalOptions = {}) {
 
   function selectWeek(monday: string): void {
     currentMonday.value = mondayOf(today())
-    if (monday === week.value) return
+    if (monday === week.value) {
+      // Choosing a week that failed to load again is the way to retry it.
+      if (loadState.value === 'failed') void load(monday)
+      return
+    }
     cancelAutosave()
     week.value = monday
   }
@@ -178,6 +182,13 @@ export function useWeeklyJournal(options: WeeklyJournalOptions = {}) {
       saving.value = false
       if (target === week.value && dirty.value && editable.value) scheduleAutosave()
     }
+  }
+
+  /** Saves a pending autosave now (leaving the panel), so text typed just before is not lost. */
+  function flushAutosave(): void {
+    if (timer === null) return
+    cancelAutosave()
+    if (dirty.value && editable.value) void save(true)
   }
 
   function scheduleAutosave(): void {
@@ -291,6 +302,6 @@ export function useWeeklyJournal(options: WeeklyJournalOptions = {}) {
     week, currentMonday, journal, facts, fields, aiDraft, autosaveStatus, loadState, saving, deleting, aiRunning,
     listLoading, list, isCurrentWeek, published, editable, dirty, filledVows,
     open, load, selectWeek, previousWeek, nextWeek, thisWeek, save, publish, unlock, removeWeek, generateAiDraft,
-    insertTemplate, addVow, removeVow, chooseScore, refreshList, cancelAutosave,
+    insertTemplate, addVow, removeVow, chooseScore, refreshList, cancelAutosave, flushAutosave,
   }
 }
