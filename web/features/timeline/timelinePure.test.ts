@@ -6,9 +6,12 @@ import { comparisonParagraphs } from './comparisonText'
 import { buildDayGroups, dayHeading } from './dayGroups'
 import { exportDate, exportFileName, goesToZip } from './exportNames'
 import { heatLevel, heatThresholds } from './heatLevels'
+import { buildHeatMonths, heatGrid } from './heatMonths'
 import { moveHeatWindow } from './heatWindow'
 import { highlightPieces } from './keywordHighlight'
 import { periodBounds } from './listPeriods'
+import { analyseResults, keywordFilter } from './searchAnalysis'
+import { recentRecordTags } from './tagChooser'
 import { planSpan, plannedTime } from './calendarItems'
 import { leadingBlanks, monthGrid, weekParts } from './timelineDates'
 
@@ -89,6 +92,46 @@ describe('day groups', () => {
   })
 })
 
+describe('heat grid', () => {
+  it('starts months that begin on a Wednesday with two blanks and labels each month at its first column', () => {
+    const months = buildHeatMonths({ year: 2025, month: 11 }, new Map(), () => null).slice(-2) // October and November 2025
+    const grid = heatGrid(months)
+    expect(grid.cells.slice(0, 3).map((c) => c?.date ?? null)).toEqual([null, null, '2025-10-01'])
+    expect(grid.labels).toEqual([{ name: '10月', column: 0 }, { name: '11月', column: 4 }])
+    expect(grid.cells.length % 7).toBe(0)
+  })
+})
+
+describe('search', () => {
+  const found = [
+    rec('2026-03-10T07:00', '2026-03-10T08:30', { content: '读书 a.b', tags: ['学习'] }),
+    rec('2026-03-09T23:00', '2026-03-09T23:30', { content: '散步', tags: ['健康'] }),
+  ]
+  it('counts a 07:00 start at +08:00 for that day in the daily bars and active days', () => {
+    const analysis = analyseResults(found, ZONE)
+    expect(analysis).toMatchObject({ totalMinutes: 120, count: 2, activeDays: 2 })
+    expect(analysis.perDay.map((b) => [b.label, b.minutes])).toEqual([['3/10', 90], ['3/9', 30]])
+    expect(analysis.topTags.map((b) => b.label)).toEqual(['学习', '健康'])
+  })
+  it.each([
+    ['content, ignoring case', 'A.B', 1],
+    ['a flat tag', '健康', 1],
+    ['a pattern character, read literally', 'a?b', 0],
+  ])('filters by %s', (_n, keyword, count) => expect(keywordFilter(found, keyword)).toHaveLength(count))
+})
+
+describe('recent tags for the editor', () => {
+  it('lists the newest records\' tags first, each once', () => {
+    const records = [
+      rec('2026-03-08T09:00', '2026-03-08T10:00', { tags: ['旧'] }),
+      rec('2026-03-10T09:00', '2026-03-10T10:00', { tags: ['工作'], hierarchicalTags: [{ primary: '工作', secondary: '会议', full: '工作/会议' }] }),
+      rec('2026-03-09T09:00', '2026-03-09T10:00', { tags: ['读书', '旧'] }),
+    ]
+    expect(recentRecordTags(records)).toEqual(['工作/会议', '读书', '旧'])
+    expect(recentRecordTags(records, 2)).toEqual(['工作/会议', '读书'])
+  })
+})
+
 describe('calendar drags', () => {
   it('shows 10:37 while dragging an end down 37 px and saves 10:30', () => {
     const shown = dragSpan('end', { start: 540, end: 600 }, 37)
@@ -150,6 +193,7 @@ describe('texts', () => {
     ['a literal dot', 'xa.b abc', 'a.b', [['x', false], ['a.b', true], [' abc', false]]],
     ['an ampersand, ignoring case', 'A&B amp', 'a&b', [['A&B', true], [' amp', false]]],
     ['no match inside an escape', 'a&b', 'amp', [['a&b', false]]],
+    ['after letters whose lower case is longer', 'İİ ab', 'ab', [['İİ ', false], ['ab', true]]],
   ] as const)('highlights %s', (_n, text, keyword, pieces) => {
     expect(highlightPieces(text, keyword).map((p) => [p.text, p.mark])).toEqual(pieces)
   })
