@@ -220,3 +220,41 @@ test('full screen is switched from the view menu, and the zoom lives inside it',
   await page.getByTestId('calendar-exit-full').click()
   await expect(calendar).not.toHaveClass(/is-full/)
 })
+
+test('an edit keeps the focus timer as the source of a todo\'s focus record', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'timeline-focus')
+  const made = await request.post(`${SERVICE}/api/todos`, { headers: { Authorization: `Bearer ${token}` }, data: { title: '写周报', status: 'in-progress', taskDate: DAY } })
+  const todoId = (await made.json()).data.id
+  await addRecord(request, token, { startTime: `${DAY}T09:00:00+08:00`, endTime: `${DAY}T10:00:00+08:00`, content: '待办：写周报', todoId })
+  const sent = updates(page)
+  await openDayCalendar(page, token)
+  await page.getByTestId('calendar-record').dblclick()
+  await expect(page.getByTestId('record-edit-todo')).toHaveValue(String(todoId))
+  await page.getByTestId('record-edit-save').click()
+  await expect.poll(() => sent.length).toBe(1)
+  expect(sent[0]).toMatchObject({ importSource: 'focus_timer', todoId })
+})
+
+// The smallest PNG: one transparent pixel.
+const PIXEL_PNG = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==', 'base64')
+
+test('an uploaded picture shows from the service, opens in the preview and is saved with the record', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'timeline-image')
+  await addRecord(request, token, { startTime: `${DAY}T09:00:00+08:00`, endTime: `${DAY}T10:00:00+08:00`, content: '读书' })
+  const sent = updates(page)
+  await openDayCalendar(page, token)
+  await page.getByTestId('calendar-record').dblclick()
+  await page.getByRole('button', { name: '图片 · 关联任务 · 评分' }).click()
+  await page.getByTestId('record-edit-upload').setInputFiles({ name: 'pixel.png', mimeType: 'image/png', buffer: PIXEL_PNG })
+  await expect(page.getByText('成功上传 1 张图片')).toBeVisible()
+  const thumb = page.getByTestId('record-edit-image').locator('img')
+  await expect(thumb).toHaveAttribute('src', new RegExp(`^${SERVICE.replace(/\./g, '\\.')}/uploads/images/`))
+  await expect.poll(() => thumb.evaluate((img: HTMLImageElement) => img.naturalWidth)).toBe(1)
+  await page.getByTestId('record-edit-image').click()
+  await expect(page.getByTestId('record-image-preview')).toBeVisible()
+  await page.keyboard.press('Escape')
+  await expect(page.getByTestId('record-image-preview')).toHaveCount(0)
+  await page.getByTestId('record-edit-save').click()
+  await expect.poll(() => sent.length).toBe(1)
+  expect(sent[0]!.images).toEqual([expect.stringMatching(/^\/uploads\/images\/[0-9a-f]+\.png$/)])
+})
