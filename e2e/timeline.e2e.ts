@@ -40,11 +40,17 @@ test.afterEach(async ({ request }, testInfo) => {
   if (testInfo.status !== testInfo.expectedStatus) await clearFaults(request)
 })
 
-test('/timeline lands on /app in the list view', async ({ page, request }) => {
+test('/timeline lands on /app in the list view, and a date chosen later keeps the view chosen since', async ({ page, request }) => {
   const { token } = await freshAccountSession(request, 'timeline')
   await page.goto(`/timeline?token=${encodeURIComponent(token)}&source=ios`)
   await expect(page).toHaveURL(/\/app\?.*view=list/)
-  await expect(page.getByTestId('timeline-view')).toHaveAttribute('data-view', 'list')
+  const timeline = page.getByTestId('timeline-view')
+  await expect(timeline).toHaveAttribute('data-view', 'list')
+  await page.getByTestId('timeline-switch-canvas').click()
+  // A week back is never today, which the page would leave out of the address.
+  await page.getByTestId('merged-header').locator('.merged-header__week > button').first().click()
+  await expect(page).toHaveURL(/date=\d{4}-\d{2}-\d{2}/)
+  await expect(timeline).toHaveAttribute('data-view', 'day')
 })
 
 test('the calendar query opens the week of the date', async ({ page, request }) => {
@@ -52,6 +58,14 @@ test('the calendar query opens the week of the date', async ({ page, request }) 
   await open(page, token, `view=calendar&calendarType=week&date=${DAY}`)
   await expect(page.getByTestId('calendar-title')).toContainText('2026年3月 第11周 (3/8 - 3/14)')
   await expect(page.getByTestId('calendar-column')).toHaveCount(7)
+})
+
+test("a month's day number opens that day in the day calendar", async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'timeline')
+  await open(page, token, `view=calendar&calendarType=month&date=${DAY}`)
+  await page.getByTestId('calendar-month').locator('[data-date="2026-03-12"] .timeline-calendar__day-number').click()
+  await expect(page.getByTestId('calendar-title')).toHaveText('2026年3月12日 星期四')
+  await expect(page.getByTestId('timeline-view')).toHaveAttribute('data-view', 'day')
 })
 
 test('an unchanged save sends the flat and the path tag and no times; an end-only edit omits the start', async ({ page, request }) => {
