@@ -12,7 +12,7 @@ import { highlightPieces } from './keywordHighlight'
 import { periodBounds } from './listPeriods'
 import { analyseResults, keywordFilter } from './searchAnalysis'
 import { recentRecordTags } from './tagChooser'
-import { planSpan, plannedTime } from './calendarItems'
+import { clockSpan, planSpan, plannedTime } from './calendarItems'
 import { leadingBlanks, monthGrid, weekParts } from './timelineDates'
 
 const ZONE = 'Asia/Shanghai'
@@ -214,4 +214,8 @@ describe('plans on the calendar', () => {
     expect(plannedTime('2026-03-10', 420, 'Asia/Tokyo')).toBe('2026-03-10T06:00')
     expect(plannedTime('2026-03-10', 1440, ZONE)).toBe('2026-03-11T00:00')
   })
+  it.each([
+    ['an ordinary span', '09:30', '10:15', { start: 570, end: 615 }],
+    ['an end at 00:00 is that day\'s 24:00', '23:00', '00:00', { start: 1380, end: 1440 }],
+  ])('reads the dialog times: %s', (_n, start, end, span) => expect(clockSpan(start, end)).toEqual(span))
 })
