@@ -57,6 +57,7 @@ test('the calendar query opens the week of the date', async ({ page, request }) 
   const { token } = await freshAccountSession(request, 'timeline')
   await open(page, token, `view=calendar&calendarType=week&date=${DAY}`)
   await expect(page.getByTestId('calendar-title')).toContainText('2026年3月 第11周 (3/8 - 3/14)')
+  await expect(page.getByTestId('timeline-title')).toHaveText('2026年3月 第11周')
   await expect(page.getByTestId('calendar-column')).toHaveCount(7)
 })
 
