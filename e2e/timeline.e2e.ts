@@ -236,7 +236,7 @@ test('full screen is switched from the view menu, and the zoom lives inside it',
   await expect(calendar).not.toHaveClass(/is-full/)
 })
 
-test('an edit keeps the focus timer as the source of a todo\'s focus record', async ({ page, request }) => {
+test('an edit keeps the focus timer as the source of a todo\'s focus record; Escape closes the tag chooser first', async ({ page, request }) => {
   const { token } = await freshAccountSession(request, 'timeline-focus')
   const made = await request.post(`${SERVICE}/api/todos`, { headers: { Authorization: `Bearer ${token}` }, data: { title: '写周报', status: 'in-progress', taskDate: DAY } })
   const todoId = (await made.json()).data.id
@@ -245,6 +245,12 @@ test('an edit keeps the focus timer as the source of a todo\'s focus record', as
   await openDayCalendar(page, token)
   await page.getByTestId('calendar-record').dblclick()
   await expect(page.getByTestId('record-edit-todo')).toHaveValue(String(todoId))
+  // Escape closes the tag chooser before the editor.
+  await page.getByTestId('record-edit-add-tag').click()
+  await expect(page.getByTestId('record-edit-chooser')).toBeVisible()
+  await page.keyboard.press('Escape')
+  await expect(page.getByTestId('record-edit-chooser')).toHaveCount(0)
+  await expect(page.getByTestId('record-edit')).toBeVisible()
   await page.getByTestId('record-edit-save').click()
   await expect.poll(() => sent.length).toBe(1)
   expect(sent[0]).toMatchObject({ importSource: 'focus_timer', todoId })
