@@ -301,3 +301,33 @@ test('Ctrl+K searches today; a literal keyword is marked, and a chosen row opens
   await expect(page.getByTestId('timeline-view')).toHaveAttribute('data-view', 'day')
   await expect(page.locator(`[data-record-id="${id}"]`)).toHaveClass(/is-highlight/)
 })
+
+test('a plan made by a double click and then dragged goes out in the planned-time form', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'timeline-plan')
+  const bodies: Array<{ method: string; body: Record<string, unknown> }> = []
+  page.on('request', (r) => {
+    if (/\/api\/todos(\/\d+)?$/.test(new URL(r.url()).pathname) && ['POST', 'PUT'].includes(r.method())) bodies.push({ method: r.method(), body: r.postDataJSON() })
+  })
+  await openDayCalendar(page, token)
+  await page.getByRole('button', { name: '视图与对照' }).click()
+  await page.getByRole('button', { name: '待办', exact: true }).click()
+  const column = page.getByTestId('calendar-column')
+  await column.evaluate((el) => el.parentElement!.scrollTo(0, 400))
+  const box = (await column.boundingBox())!
+  await page.mouse.dblclick(box.x + 40, box.y + 547)
+  await expect(page.getByTestId('todo-dialog-start')).toHaveValue('09:00')
+  await expect(page.getByTestId('todo-dialog-end')).toHaveValue('09:30')
+  await page.getByTestId('todo-dialog-title').fill('写周报')
+  await page.getByTestId('todo-dialog-save').click()
+  await expect(page.getByText('待办已创建')).toBeVisible()
+  expect(bodies[0]).toEqual({ method: 'POST', body: expect.objectContaining({ title: '写周报', taskDate: DAY, plannedStartTime: `${DAY}T09:00`, plannedEndTime: `${DAY}T09:30`, status: 'pending' }) })
+
+  const plan = page.getByTestId('calendar-plan')
+  const planBox = (await plan.boundingBox())!
+  await page.mouse.move(planBox.x + planBox.width / 2, planBox.y + 15)
+  await page.mouse.down()
+  await page.mouse.move(planBox.x + planBox.width / 2, planBox.y + 15 + 60, { steps: 4 })
+  await page.mouse.up()
+  await expect(page.getByText('计划时间移动成功！')).toBeVisible()
+  expect(bodies[1]).toEqual({ method: 'PUT', body: { plannedStartTime: `${DAY}T10:00`, plannedEndTime: `${DAY}T10:30` } })
+})
