@@ -331,3 +331,21 @@ test('a plan made by a double click and then dragged goes out in the planned-tim
   await expect(page.getByText('计划时间移动成功！')).toBeVisible()
   expect(bodies[1]).toEqual({ method: 'PUT', body: { plannedStartTime: `${DAY}T10:00`, plannedEndTime: `${DAY}T10:30` } })
 })
+
+test('the AI comparison of a day shows its analysis as plain paragraphs, and a refusal as text', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'timeline-ai')
+  await addRecord(request, token, { startTime: `${DAY}T09:00:00+08:00`, endTime: `${DAY}T10:00:00+08:00`, content: '读书' })
+  await openDayCalendar(page, token)
+  await page.getByRole('button', { name: '视图与对照' }).click()
+  await page.getByRole('button', { name: '对照', exact: true }).click()
+  const asked = page.waitForRequest((r) => r.url().endsWith('/api/ai/calendar-comparison'))
+  await page.getByTestId('ai-comparison-run').click()
+  expect((await asked).postDataJSON()).toMatchObject({ viewType: 'day', dateLabel: '2026年3月10日', actualRecords: [{ content: '读书' }], plannedTodos: [] })
+  const paragraphs = page.getByTestId('ai-comparison-paragraph')
+  await expect(paragraphs.first()).toHaveText('2026年3月10日 计划与实际对照')
+  await expect(paragraphs.nth(1)).toHaveText('当天共有 1 条实际记录、0 项计划。')
+
+  await injectFault(request, { method: 'POST', path: '/ai/calendar-comparison', status: 429, body: { success: false, message: '<b>今日次数已用完</b>' }, token })
+  await page.getByTestId('ai-comparison-run').click()
+  await expect(page.getByTestId('ai-comparison').getByRole('alert')).toHaveText('<b>今日次数已用完</b>')
+})
