@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest'
 import type { StoreRecord } from '@/features/capture/records/recordWire'
+import { BLOCK_PALETTE, NO_TAG_COLOUR, blockColour, sortedRoots, textOn } from './calendarBlocks'
 import { cardFileName, CARD_MIN_HEIGHT, layoutCard } from './cardLayout'
 import { dragSpan, snapSpan, clickSpan } from './calendarDrag'
 import { comparisonParagraphs } from './comparisonText'
@@ -200,6 +201,26 @@ describe('texts', () => {
   it('turns the AI analysis into plain paragraphs', () => {
     expect(comparisonParagraphs('# 标题\n\n**当天** 有*两*项\n\n\n## 建议')).toEqual(['标题', '当天 有两项', '建议'])
   })
+})
+
+describe('calendar block colours', () => {
+  const tagged = (tags: string[], full: string[] = []) => ({ tags, hierarchicalTags: full.map((f) => ({ primary: f.split('/')[0]!, secondary: f.split('/')[1], full: f })) })
+  const held = [tagged(['读书']), tagged(['工作'], ['工作/会议']), tagged(['运动'])]
+  const roots = sortedRoots(held)
+  it.each([
+    ['the user colour of the full path', tagged(['工作'], ['工作/会议']), { '工作/会议': '#123456', 工作: '#654321' }, '#123456'],
+    ['else that of its root', tagged(['工作'], ['工作/会议']), { 工作: '#654321' }, '#654321'],
+    ['else the palette at the root\'s place among the held roots', tagged(['运动']), {}, BLOCK_PALETTE[roots.indexOf('运动')]],
+    ['a record without tags', tagged([]), {}, NO_TAG_COLOUR],
+  ])('takes %s', (_n, record, colours, colour) => expect(blockColour(record, roots, colours)).toBe(colour))
+  it('puts the soft palette of the theme over the colour', () => {
+    expect(blockColour(tagged(['工作']), roots, {}, ['#aaaaaa', '#bbbbbb', '#cccccc', '#dddddd', '#eeeeee'])).toBe('#aaaaaa')
+  })
+  it.each([
+    ['#ffbb33', '#1f2937'],
+    ['#1f77b4', '#ffffff'],
+    ['not a colour', '#ffffff'],
+  ])('writes on %s in %s', (colour, text) => expect(textOn(colour)).toBe(text))
 })
 
 describe('plans on the calendar', () => {
