@@ -349,3 +349,15 @@ test('the AI comparison of a day shows its analysis as plain paragraphs, and a r
   await page.getByTestId('ai-comparison-run').click()
   await expect(page.getByTestId('ai-comparison').getByRole('alert')).toHaveText('<b>今日次数已用完</b>')
 })
+
+test('更多记录功能 opens the feature map as a dialog of 26 rows that Escape closes', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'timeline-map')
+  await open(page, token, 'view=list')
+  await page.getByTestId('merged-header').locator('summary', { hasText: '更多记录功能' }).click()
+  await page.getByRole('button', { name: '功能去向' }).click()
+  const map = page.getByTestId('feature-map')
+  await expect(map.locator('tr')).toHaveCount(26)
+  await expect(map.locator('tr').first()).toHaveText('搜索所有记录顶部搜索 → 列表结果，点击定位并高亮')
+  await page.keyboard.press('Escape')
+  await expect(map).toBeHidden()
+})
