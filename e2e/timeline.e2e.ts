@@ -236,9 +236,10 @@ test('full screen is switched from the view menu, and the zoom lives inside it',
   await expect(calendar).not.toHaveClass(/is-full/)
 })
 
-test('an edit keeps the focus timer as the source of a todo\'s focus record; Escape closes the tag chooser first', async ({ page, request }) => {
+test('an edit keeps the focus timer as the source of an inbox todo\'s focus record; Escape closes the tag chooser first', async ({ page, request }) => {
   const { token } = await freshAccountSession(request, 'timeline-focus')
-  const made = await request.post(`${SERVICE}/api/todos`, { headers: { Authorization: `Bearer ${token}` }, data: { title: '写周报', status: 'in-progress', taskDate: DAY } })
+  // An inbox todo: none of the days shown holds it, so the editor must ask for the open todos itself.
+  const made = await request.post(`${SERVICE}/api/todos`, { headers: { Authorization: `Bearer ${token}` }, data: { title: '写周报', status: 'in-progress' } })
   const todoId = (await made.json()).data.id
   await addRecord(request, token, { startTime: `${DAY}T09:00:00+08:00`, endTime: `${DAY}T10:00:00+08:00`, content: '待办：写周报', todoId })
   const sent = updates(page)
