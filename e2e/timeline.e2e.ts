@@ -177,6 +177,8 @@ test('this week as Markdown downloads a ZIP, today one file; the day card is a 1
   const today = new Date(Date.now() + 8 * 3_600_000).toISOString().slice(0, 10)
   await addRecord(request, token, { startTime: `${today}T00:10:00+08:00`, endTime: `${today}T00:40:00+08:00`, content: '写作' })
   await open(page, token, 'view=list')
+  // The list loads the history, which fills the year summary without opening the heat map.
+  await expect(page.getByTestId('year-summary')).toContainText('近 12 个月 1 条 · 1h · 活跃 1 天')
   await page.locator('[data-period="week"]').click()
   let download = page.waitForEvent('download')
   await page.getByTestId('timeline-export-open').click()
