@@ -44,5 +44,11 @@ export function recordSpan(record: StoreRecord, zone = getUserTimezone()): Minut
 /** A minute of the date as a record instant. */
 export const recordInstant = (date: string, minute: number, zone = getUserTimezone()) => zoneLocalToIso(dayMinuteToLocal(date, minute), zone)
 
+/** A dialog's "HH:MM" times as minutes of the day; an end of 00:00 is the day's 24:00, as on the grid. */
+export function clockSpan(start: string, end: string): MinuteSpanLike {
+  const endMinute = wallMinute(`0000-00-00T${end}`)
+  return { start: wallMinute(`0000-00-00T${start}`), end: endMinute === 0 ? 1440 : endMinute }
+}
+
 /** A minute of the date in the planned-time form. */
 export const plannedTime = (date: string, minute: number, zone = getUserTimezone()) => toServiceClock(dayMinuteToLocal(date, minute), zone)

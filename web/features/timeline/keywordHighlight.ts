@@ -5,16 +5,19 @@ export interface TextPiece {
   mark: boolean
 }
 
+const REGEX_SPECIALS = /[.*+?^${}()|[\]\\]/g
+
 export function highlightPieces(text: string, keyword: string): TextPiece[] {
-  const needle = keyword.trim().toLowerCase()
+  const needle = keyword.trim()
   if (!needle) return text ? [{ text, mark: false }] : []
-  const lower = text.toLowerCase()
+  // Matching in the text itself keeps the pieces' bounds where lower-casing would change a length ("İ").
+  const pattern = new RegExp(needle.replace(REGEX_SPECIALS, '\\$&'), 'giu')
   const pieces: TextPiece[] = []
   let from = 0
-  for (let at = lower.indexOf(needle); at !== -1; at = lower.indexOf(needle, at + needle.length)) {
-    if (at > from) pieces.push({ text: text.slice(from, at), mark: false })
-    pieces.push({ text: text.slice(at, at + needle.length), mark: true })
-    from = at + needle.length
+  for (const match of text.matchAll(pattern)) {
+    if (match.index > from) pieces.push({ text: text.slice(from, match.index), mark: false })
+    pieces.push({ text: match[0], mark: true })
+    from = match.index + match[0].length
   }
   if (from < text.length) pieces.push({ text: text.slice(from), mark: false })
   return pieces

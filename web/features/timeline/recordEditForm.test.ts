@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest'
 import type { StoreRecord } from '@/features/capture/records/recordWire'
-import { buildRecordUpdate, editorChips, keptImportSource, openForm, type SaveEvent } from './recordEditForm'
+import { buildRecordUpdate, editDuration, editorChips, keptImportSource, openForm, type SaveEvent } from './recordEditForm'
 import { saveFailureText } from './useRecordSave'
 import { ApiFailure } from '@/core/api/apiError'
 
@@ -47,6 +47,19 @@ describe('the record editor form', () => {
     const { changes } = buildRecordUpdate(record(), unchanged(record(), { end_time: '2026-03-10T10:30' }, { start: false, end: true }), [], ZONE)
     expect(changes.end_time).toBe('2026-03-10T02:30:00.000Z')
     expect(changes).not.toHaveProperty('start_time')
+  })
+
+  it.each([
+    ['unchanged fields, from the exact instants', {}, '59 分钟'],
+    ['a changed end', { end_time: '2026-03-10T10:30' }, '89 分钟'],
+    ['under a minute', { start_time: '2026-03-10T10:00' }, '不到 1 分钟'],
+    ['an end before the start', { end_time: '2026-03-10T08:00' }, null],
+    ['a field not complete', { end_time: '2026-03-10T1' }, null],
+  ])('shows the duration for %s', (_n, change, text) => {
+    // 09:00:30 to 10:00:20 shows as 09:00 to 10:00, yet lasts a little under 60 minutes.
+    const r = record({ start_time: '2026-03-10T01:00:30.000Z', end_time: '2026-03-10T02:00:20.000Z' })
+    const opened = openForm(r, ZONE, [])
+    expect(editDuration({ ...opened, ...change }, opened, r, ZONE)).toBe(text)
   })
 
   it.each([

@@ -1,4 +1,6 @@
 // The editor's tag chooser: the registry sorted by its roots' colours, then by name as Chinese readers sort.
+import { parseTimeValue } from '@/core/time/offsetRule'
+import { recordTagList, type TaggedRecord } from '@/features/capture/tags/tagPaths'
 import { resolveTagColor } from '@/features/todos/tags/resolveTagColor'
 
 const collator = new Intl.Collator('zh-CN')
@@ -22,3 +24,16 @@ export function addChip(chips: readonly string[], tag: string): string[] {
 export const RATING_COLOURS = ['#ff4444', '#ff8800', '#ffbb33', '#00C851', '#007E33'] as const
 
 export const starColour = (star: number, rating: number) => (star <= rating ? RATING_COLOURS[rating - 1]! : '#ccc')
+
+/** The tags of the newest records first, each once: the owner's recent list when the user has no frequent tags. */
+export function recentRecordTags(records: ReadonlyArray<TaggedRecord & { start_time: string }>, limit = 12): string[] {
+  const newest = [...records].sort((a, b) => parseTimeValue(b.start_time) - parseTimeValue(a.start_time))
+  const seen = new Set<string>()
+  for (const r of newest) {
+    for (const tag of recordTagList(r)) {
+      seen.add(tag)
+      if (seen.size === limit) return [...seen]
+    }
+  }
+  return [...seen]
+}

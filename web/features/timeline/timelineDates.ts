@@ -35,7 +35,6 @@ export function weekNumber(weekFirstDay: string): number {
   return Math.ceil((daysBetween(jan1, weekFirstDay) + weekdayOf(jan1) + 1) / 7)
 }
 
-/** "{Y}年{M}月 第{n}周" of the Sunday-first week holding the date. */
 /** The year and month of the week's Sunday and the week's number in that year, for the week's title. */
 export function weekParts(date: string): { year: number; month: number; week: number } {
   const first = sundayOf(date)

@@ -1,15 +1,19 @@
 import { describe, expect, it } from 'vitest'
 import type { StoreRecord } from '@/features/capture/records/recordWire'
+import { BLOCK_PALETTE, NO_TAG_COLOUR, blockColour, sortedRoots, textOn } from './calendarBlocks'
 import { cardFileName, CARD_MIN_HEIGHT, layoutCard } from './cardLayout'
 import { dragSpan, snapSpan, clickSpan } from './calendarDrag'
 import { comparisonParagraphs } from './comparisonText'
 import { buildDayGroups, dayHeading } from './dayGroups'
 import { exportDate, exportFileName, goesToZip } from './exportNames'
 import { heatLevel, heatThresholds } from './heatLevels'
+import { buildHeatMonths, heatGrid } from './heatMonths'
 import { moveHeatWindow } from './heatWindow'
 import { highlightPieces } from './keywordHighlight'
 import { periodBounds } from './listPeriods'
-import { planSpan, plannedTime } from './calendarItems'
+import { analyseResults, keywordFilter } from './searchAnalysis'
+import { recentRecordTags } from './tagChooser'
+import { clockSpan, planSpan, plannedTime } from './calendarItems'
 import { leadingBlanks, monthGrid, weekParts } from './timelineDates'
 
 const ZONE = 'Asia/Shanghai'
@@ -89,6 +93,46 @@ describe('day groups', () => {
   })
 })
 
+describe('heat grid', () => {
+  it('starts months that begin on a Wednesday with two blanks and labels each month at its first column', () => {
+    const months = buildHeatMonths({ year: 2025, month: 11 }, new Map(), () => null).slice(-2) // October and November 2025
+    const grid = heatGrid(months)
+    expect(grid.cells.slice(0, 3).map((c) => c?.date ?? null)).toEqual([null, null, '2025-10-01'])
+    expect(grid.labels).toEqual([{ name: '10月', column: 0 }, { name: '11月', column: 4 }])
+    expect(grid.cells.length % 7).toBe(0)
+  })
+})
+
+describe('search', () => {
+  const found = [
+    rec('2026-03-10T07:00', '2026-03-10T08:30', { content: '读书 a.b', tags: ['学习'] }),
+    rec('2026-03-09T23:00', '2026-03-09T23:30', { content: '散步', tags: ['健康'] }),
+  ]
+  it('counts a 07:00 start at +08:00 for that day in the daily bars and active days', () => {
+    const analysis = analyseResults(found, ZONE)
+    expect(analysis).toMatchObject({ totalMinutes: 120, count: 2, activeDays: 2 })
+    expect(analysis.perDay.map((b) => [b.label, b.minutes])).toEqual([['3/10', 90], ['3/9', 30]])
+    expect(analysis.topTags.map((b) => b.label)).toEqual(['学习', '健康'])
+  })
+  it.each([
+    ['content, ignoring case', 'A.B', 1],
+    ['a flat tag', '健康', 1],
+    ['a pattern character, read literally', 'a?b', 0],
+  ])('filters by %s', (_n, keyword, count) => expect(keywordFilter(found, keyword)).toHaveLength(count))
+})
+
+describe('recent tags for the editor', () => {
+  it('lists the newest records\' tags first, each once', () => {
+    const records = [
+      rec('2026-03-08T09:00', '2026-03-08T10:00', { tags: ['旧'] }),
+      rec('2026-03-10T09:00', '2026-03-10T10:00', { tags: ['工作'], hierarchicalTags: [{ primary: '工作', secondary: '会议', full: '工作/会议' }] }),
+      rec('2026-03-09T09:00', '2026-03-09T10:00', { tags: ['读书', '旧'] }),
+    ]
+    expect(recentRecordTags(records)).toEqual(['工作/会议', '读书', '旧'])
+    expect(recentRecordTags(records, 2)).toEqual(['工作/会议', '读书'])
+  })
+})
+
 describe('calendar drags', () => {
   it('shows 10:37 while dragging an end down 37 px and saves 10:30', () => {
     const shown = dragSpan('end', { start: 540, end: 600 }, 37)
@@ -150,12 +194,33 @@ describe('texts', () => {
     ['a literal dot', 'xa.b abc', 'a.b', [['x', false], ['a.b', true], [' abc', false]]],
     ['an ampersand, ignoring case', 'A&B amp', 'a&b', [['A&B', true], [' amp', false]]],
     ['no match inside an escape', 'a&b', 'amp', [['a&b', false]]],
+    ['after letters whose lower case is longer', 'İİ ab', 'ab', [['İİ ', false], ['ab', true]]],
   ] as const)('highlights %s', (_n, text, keyword, pieces) => {
     expect(highlightPieces(text, keyword).map((p) => [p.text, p.mark])).toEqual(pieces)
   })
   it('turns the AI analysis into plain paragraphs', () => {
     expect(comparisonParagraphs('# 标题\n\n**当天** 有*两*项\n\n\n## 建议')).toEqual(['标题', '当天 有两项', '建议'])
   })
+})
+
+describe('calendar block colours', () => {
+  const tagged = (tags: string[], full: string[] = []) => ({ tags, hierarchicalTags: full.map((f) => ({ primary: f.split('/')[0]!, secondary: f.split('/')[1], full: f })) })
+  const held = [tagged(['读书']), tagged(['工作'], ['工作/会议']), tagged(['运动'])]
+  const roots = sortedRoots(held)
+  it.each([
+    ['the user colour of the full path', tagged(['工作'], ['工作/会议']), { '工作/会议': '#123456', 工作: '#654321' }, '#123456'],
+    ['else that of its root', tagged(['工作'], ['工作/会议']), { 工作: '#654321' }, '#654321'],
+    ['else the palette at the root\'s place among the held roots', tagged(['运动']), {}, BLOCK_PALETTE[roots.indexOf('运动')]],
+    ['a record without tags', tagged([]), {}, NO_TAG_COLOUR],
+  ])('takes %s', (_n, record, colours, colour) => expect(blockColour(record, roots, colours)).toBe(colour))
+  it('puts the soft palette of the theme over the colour', () => {
+    expect(blockColour(tagged(['工作']), roots, {}, ['#aaaaaa', '#bbbbbb', '#cccccc', '#dddddd', '#eeeeee'])).toBe('#aaaaaa')
+  })
+  it.each([
+    ['#ffbb33', '#1f2937'],
+    ['#1f77b4', '#ffffff'],
+    ['not a colour', '#ffffff'],
+  ])('writes on %s in %s', (colour, text) => expect(textOn(colour)).toBe(text))
 })
 
 describe('plans on the calendar', () => {
@@ -170,4 +235,8 @@ describe('plans on the calendar', () => {
     expect(plannedTime('2026-03-10', 420, 'Asia/Tokyo')).toBe('2026-03-10T06:00')
     expect(plannedTime('2026-03-10', 1440, ZONE)).toBe('2026-03-11T00:00')
   })
+  it.each([
+    ['an ordinary span', '09:30', '10:15', { start: 570, end: 615 }],
+    ['an end at 00:00 is that day\'s 24:00', '23:00', '00:00', { start: 1380, end: 1440 }],
+  ])('reads the dialog times: %s', (_n, start, end, span) => expect(clockSpan(start, end)).toEqual(span))
 })

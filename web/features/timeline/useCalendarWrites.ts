@@ -6,11 +6,10 @@ import { dayMinuteToLocal } from '@/core/time/calendarMath'
 import { startDate } from '@/features/capture/records/recordOrder'
 import type { StoreRecord } from '@/features/capture/records/recordWire'
 import { useTimeRecordStore } from '@/features/capture/records/timeRecord.store'
-import { toServiceClock } from '@/features/todos/serviceClock'
 import type { TodosState } from '@/features/todos/useTodos'
 import type { Todo, TodoBody } from '@/features/todos/todoTypes'
 import { sameSpan, snapSpan, type DragKind, type MinuteSpan } from './calendarDrag'
-import { plannedTime, recordInstant } from './calendarItems'
+import { clockSpan, plannedTime, recordInstant } from './calendarItems'
 import type { TodoDialogResult } from './components/TimelineTodoDialog.vue'
 
 export interface CalendarWriteOptions {
@@ -68,11 +67,10 @@ export function useCalendarWrites(o: CalendarWriteOptions) {
     await o.reloadYearsOf([date])
   }
 
-  const plannedOf = (r: TodoDialogResult) => ({
-    taskDate: r.date,
-    plannedStartTime: toServiceClock(`${r.date}T${r.start}`),
-    plannedEndTime: toServiceClock(`${r.date}T${r.end}`),
-  })
+  const plannedOf = (r: TodoDialogResult) => {
+    const span = clockSpan(r.start, r.end)
+    return { taskDate: r.date, plannedStartTime: plannedTime(r.date, span.start), plannedEndTime: plannedTime(r.date, span.end) }
+  }
 
   async function saveTodo(todo: Todo | null, result: TodoDialogResult): Promise<boolean> {
     const body: TodoBody = { title: result.title, ...plannedOf(result) }

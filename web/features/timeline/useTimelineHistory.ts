@@ -12,9 +12,9 @@ export function useTimelineHistory(pageReady: () => Promise<unknown> | undefined
   /** Loads the years the cache lacks; resolves true when every one is held. */
   function ensureYears(years: readonly number[]): Promise<boolean> {
     chain = chain.then(async () => {
-      // The page hands over its first loads when it mounts, just after this view.
+      // The page hands over its first loads when it mounts, just after this view; their failure is the page's to show.
       await nextTick()
-      await pageReady()
+      await Promise.resolve(pageReady()).catch(() => undefined)
       const missing = [...new Set(years)].filter((y) => !store.hasYearRecords(y))
       if (missing.length === 0) return true
       loading.value = true
@@ -28,6 +28,10 @@ export function useTimelineHistory(pageReady: () => Promise<unknown> | undefined
           }
         }
         return true
+      } catch {
+        // A throw must not leave the queue rejected for every later load.
+        failed.value = true
+        return false
       } finally {
         loading.value = false
       }
