@@ -50,14 +50,18 @@ test('inbox: moving the only inbox sub-task moves its parent too', async ({ page
   await expect(page.getByText('收集箱是空的')).toBeVisible()
 })
 
-test('inbox: a note whose text holds markup runs no script', async ({ page, request }) => {
+test('inbox: a note whose text or link title holds markup runs no script', async ({ page, request }) => {
   const { token } = await freshAccountSession(request, 'inbox-markup')
-  await createTodo(request, token, { title: '链接', taskDate: null, description: '<img src=x onerror="window.__ran=1"><b>粗</b>' })
+  // The link formatter labels a Notion address with its URI-decoded page title.
+  const notion = 'https://www.notion.so/%3Cimg%20src%3Dx%20onerror%3D__ran%3D1%3E-0123456789abcdef0123456789abcdef'
+  await createTodo(request, token, { title: '链接', taskDate: null, description: `见 ${notion} 和 <img src=x onerror="window.__ran=1"><b>粗</b>` })
   await handOff(page, token, '/inbox')
   await page.getByRole('button', { name: '贴纸视图' }).click()
-  await expect(page.locator('.inbox-note__desc')).toBeVisible()
+  const desc = page.locator('.inbox-note__desc')
+  await expect(desc.locator('a.content-link')).toContainText('<img src=x onerror=__ran=1>')
+  await expect(desc.locator('img')).toHaveCount(0)
+  await expect(desc.locator('b')).toHaveCount(0)
   expect(await page.evaluate(() => (window as unknown as { __ran?: number }).__ran)).toBeUndefined()
-  await expect(page.locator('.inbox-note__desc img[onerror]')).toHaveCount(0)
 })
 
 test('week board: a card dropped on another day sends the computed body', async ({ page, request }) => {
