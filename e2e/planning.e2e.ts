@@ -231,10 +231,16 @@ test('inbox list: the status menu writes the chosen status and sub-tasks reorder
   expect((await moved).postDataJSON()).toEqual({ sortOrder: 0 })
 })
 
-test('week board page: the editor\'s batch entry opens the board\'s own batch dialog', async ({ page, request }) => {
-  const { token } = await freshAccountSession(request, 'week-batch')
-  await handOff(page, token, '/week')
-  await page.locator('.week-day__add').first().click()
-  await page.getByRole('button', { name: '批量添加' }).click()
-  await expect(page.getByLabel('批量任务')).toBeVisible()
-})
+const OWN_BATCH_PAGES: Array<[string, (page: Page) => Promise<void>]> = [
+  ['/week', (page) => page.locator('.week-day__add').first().click()],
+  ['/inbox', (page) => page.getByRole('button', { name: '新建任务' }).click()],
+]
+for (const [path, openEditor] of OWN_BATCH_PAGES) {
+  test(`${path} page: the editor's batch entry opens the page's own batch dialog`, async ({ page, request }) => {
+    const { token } = await freshAccountSession(request, `batch-${path.slice(1)}`)
+    await handOff(page, token, path)
+    await openEditor(page)
+    await page.getByRole('button', { name: '批量添加' }).click()
+    await expect(page.getByLabel('批量任务')).toBeVisible()
+  })
+}
