@@ -19,7 +19,8 @@ export interface PlanEditorState {
   submit: (body: TodoBody) => Promise<void>
 }
 
-export function usePlanEditor(todos: TodosState, afterWrite: () => Promise<void> | void, failureText = '操作失败，请重试'): PlanEditorState & { afterBatch: () => Promise<void> } {
+/** `failureText` is read when a write fails, so it follows the interface language. */
+export function usePlanEditor(todos: TodosState, afterWrite: () => Promise<void> | void, failureText: () => string): PlanEditorState & { afterBatch: () => Promise<void> } {
   const show = ref(false)
   const editing = ref<Todo | null>(null)
   const day = ref<string | null>(null)
@@ -49,7 +50,7 @@ export function usePlanEditor(todos: TodosState, afterWrite: () => Promise<void>
       show.value = false
       await afterWrite()
     } catch (e) {
-      failure.value = apiErrorText(e, failureText)
+      failure.value = apiErrorText(e, failureText())
     } finally {
       saving.value = false
     }
