@@ -1,5 +1,5 @@
 import { expect, test, type APIRequestContext, type Page } from '@playwright/test'
-import { freshAccountSession, SERVICE } from './support/devService'
+import { freshAccountSession, injectFault, SERVICE } from './support/devService'
 import { handOff } from './support/handOff'
 
 test.use({ timezoneId: 'Asia/Shanghai' })
@@ -203,6 +203,20 @@ test('inbox: "设标签" keeps a todo that already has 10 tags selected', async 
   expect(await alerted).toBe('1 项未能设置标签，已保留选中项，请重试。')
   await expect(page.getByText('已选 1 项')).toBeVisible()
   await expect(page.locator(`[data-inbox-id="${full.id}"]`)).toHaveClass(/selected/)
+})
+
+test('inbox: a bulk assignment whose writes fail says so once and clears the selection', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'inbox-bulk-fail')
+  const ids = [(await createTodo(request, token, { title: '甲', taskDate: null })).id, (await createTodo(request, token, { title: '乙', taskDate: null })).id]
+  await handOff(page, token, '/inbox')
+  for (const id of ids) await page.locator(`[data-inbox-id="${id}"]`).getByLabel('选择').check()
+  await injectFault(request, { method: 'PUT', path: '/todos/*', status: 500, token, times: 2 })
+  const alerts: string[] = []
+  page.on('dialog', (d) => void (alerts.push(d.message()), d.accept()))
+  await page.locator('.inbox__selection').getByRole('button', { name: '明天', exact: true }).click()
+  await expect(page.getByText('已选 2 项')).toHaveCount(0)
+  await expect.poll(() => alerts).toEqual(['操作失败，请重试'])
+  await expect(page.getByTestId('task-list-item')).toHaveCount(2)
 })
 
 test('inbox list: the status menu writes the chosen status and sub-tasks reorder by drag', async ({ page, request }) => {
