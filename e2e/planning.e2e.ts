@@ -184,6 +184,16 @@ test('schedule: the now line follows the clock', async ({ page, request }) => {
   await expect(now).toHaveAttribute('aria-label', '当前时间 10:01')
 })
 
+test('schedule: a todo of today planned only on a past day is listed as waiting for a new time', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'schedule-reschedule')
+  const [today, yesterday] = [shanghaiDay(), shanghaiDay(-1)]
+  await createTodo(request, token, { title: '补交', taskDate: today, plannedStartTime: `${yesterday}T09:00`, plannedEndTime: `${yesterday}T10:00` })
+  await createTodo(request, token, { title: '准时', taskDate: today, plannedStartTime: `${today}T09:00`, plannedEndTime: `${today}T10:00` })
+  await openSchedule(page, token)
+  await expect(page.locator('.schedule__candidate', { hasText: '补交' }).locator('.schedule__reschedule')).toHaveText('待重新安排')
+  await expect(page.locator('.schedule__candidate', { hasText: '准时' }).locator('.schedule__reschedule')).toHaveCount(0)
+})
+
 test('inbox: "设标签" keeps a todo that already has 10 tags selected', async ({ page, request }) => {
   const { token } = await freshAccountSession(request, 'inbox-tags')
   const profile = await request.put(`${SERVICE}/api/auth/profile`, {
