@@ -39,6 +39,32 @@ test('inbox: a quick entry assigned to tomorrow lands on tomorrow, 07:00 to 21:0
   expect((await day.json()).data.map((t: { title: string }) => t.title)).toEqual(['买菜'])
 })
 
+test('inbox: without a native picker the date dialog assigns the confirmed day and refuses a past one', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'inbox-date-dialog')
+  const todo = await createTodo(request, token, { title: '待定', taskDate: null })
+  await page.addInitScript(() => {
+    delete (HTMLInputElement.prototype as { showPicker?: unknown }).showPicker
+  })
+  await handOff(page, token, '/inbox')
+  let writes = 0
+  page.on('request', (r) => void (r.method() === 'PUT' && r.url().endsWith(`/api/todos/${todo.id}`) && writes++))
+  await page.locator(`[data-inbox-id="${todo.id}"]`).getByRole('button', { name: '选择日期' }).click()
+  const dialog = page.getByRole('dialog', { name: '批量分配到日期' })
+  const field = dialog.locator('input[type="date"]')
+  await expect(field).toBeFocused()
+  await field.fill(shanghaiDay(-1))
+  await dialog.getByRole('button', { name: '分配到选定日期' }).click()
+  await expect(dialog).toContainText('不能选择今天之前的日期')
+  expect(writes).toBe(0)
+
+  const day = shanghaiDay(3)
+  const saved = putTo(page, todo.id)
+  await field.fill(day)
+  await field.press('Enter')
+  expect((await saved).postDataJSON()).toMatchObject({ taskDate: day })
+  await expect(dialog).toHaveCount(0)
+})
+
 test('inbox: moving the only inbox sub-task moves its parent too', async ({ page, request }) => {
   const { token } = await freshAccountSession(request, 'inbox-parent')
   const parent = await createTodo(request, token, { title: '搬家', taskDate: null })
