@@ -49,6 +49,21 @@ export async function freshAccountWithEmail(label: string): Promise<{ token: str
   return { token: data.token, email }
 }
 
+async function put(path: string, body: unknown, token: string): Promise<void> {
+  const answer = await fetch(`${SERVICE}${path}`, {
+    method: 'PUT',
+    headers: { 'content-type': 'application/json', authorization: `Bearer ${token}` },
+    body: JSON.stringify(body),
+  })
+  if (!answer.ok) throw new Error(`${path}: ${answer.status}`)
+}
+
+/** Answers the onboarding as a returning user has (usage scenes skipped, welcome card closed), so no dialog covers the page. */
+export async function settleOnboarding(token: string): Promise<void> {
+  await put('/api/users/scene-profile', { choice: 'skipped', scenes: [], tags: [], revision: 0 }, token)
+  await put('/api/auth/profile', { settings: { onboardingCompleted: true } }, token)
+}
+
 export async function addRecords(token: string, records: readonly unknown[]): Promise<void> {
   for (let i = 0; i < records.length; i += BATCH) await post('/api/records/batch', records.slice(i, i + BATCH), token)
 }

@@ -3,7 +3,7 @@
 // the top edge of the canvas and holds there, so the canvas scrolls by itself while the selection follows.
 // Run (after `npx vite build --mode development`): npx tsx bench/dayCanvasDrag.bench.ts [--verbose]
 import { chromium, type Page } from '@playwright/test'
-import { addRecords, APP, ensure, freshAccount, SERVICE } from './benchHarness'
+import { addRecords, APP, ensure, freshAccount, SERVICE, settleOnboarding } from './benchHarness'
 
 const RECORDS = 60
 const ROUNDS = 7
@@ -83,6 +83,7 @@ const preview = await ensure(`${APP}/`, ['vite', 'preview', '--port', '4173', '-
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM_PATH ?? '/usr/bin/chromium', args: ['--disable-gpu'] })
 try {
   const token = await freshAccount('bench-canvas')
+  await settleOnboarding(token)
   await addRecords(token, sixtyRecords(FULL_DAY))
   // Tall enough for the whole canvas view without scrolling the page.
   const page = await browser.newPage({ viewport: { width: 1280, height: 1300 } })

@@ -175,6 +175,8 @@ test.describe('panels with the service\'s figures', () => {
     await expect(page.getByText('最多选两个场景。可以先取消一个，再试试其他场景。')).toBeVisible()
     await page.getByRole('button', { name: '下一步' }).click()
     await expect(page.getByText('#会议')).toBeVisible()
+    await page.getByRole('button', { name: /^确认并添加 \d+ 个标签$/ }).click()
+    await expect(page.getByTestId('preview-outcome')).toContainText('已选择：职场工作、日常生活')
     expect(sent).toEqual([])
   })
 

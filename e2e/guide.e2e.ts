@@ -1,4 +1,5 @@
 // The getting-started guide alone and inside a host frame, with its slide inputs and the record demonstration.
+import { writeFileSync } from 'node:fs'
 import { createServer } from 'node:http'
 import type { AddressInfo } from 'node:net'
 import { expect, test, type Frame, type Page } from '@playwright/test'
@@ -26,6 +27,19 @@ async function host(page: Page, origin = ORIGIN): Promise<Frame> {
 
 function received(page: Page) {
   return page.evaluate(() => (window as unknown as { received: unknown[] }).received)
+}
+
+/** Posts an init to any origin and waits until the guide has heard it: it must stay on its first slide. */
+async function expectInitIgnored(page: Page, guide: Frame) {
+  await guide.evaluate(() => {
+    (window as unknown as { heard: number }).heard = 0
+    addEventListener('message', () => { (window as unknown as { heard: number }).heard += 1 })
+  })
+  await page.evaluate(() => {
+    (window.frames as unknown as { guide: Window }).guide.postMessage({ type: 'velquora-guide:init', section: 'analytics' }, '*')
+  })
+  await expect.poll(() => guide.evaluate(() => (window as unknown as { heard: number }).heard)).toBe(1)
+  await expect(guide.locator('#counter')).toHaveText('1 / 3')
 }
 
 function init(page: Page, section: string) {
@@ -79,18 +93,33 @@ test.describe('inside a host frame', () => {
     await new Promise<void>((resolve) => server.listen(0, '127.0.0.1', resolve))
     try {
       const guide = await host(page, `http://127.0.0.1:${(server.address() as AddressInfo).port}`)
-      await guide.evaluate(() => {
-        (window as unknown as { heard: number }).heard = 0
-        addEventListener('message', () => { (window as unknown as { heard: number }).heard += 1 })
-      })
-      await page.evaluate(() => {
-        (window.frames as unknown as { guide: Window }).guide.postMessage({ type: 'velquora-guide:init', section: 'analytics' }, '*')
-      })
-      await expect.poll(() => guide.evaluate(() => (window as unknown as { heard: number }).heard)).toBe(1)
-      await expect(guide.locator('#counter')).toHaveText('1 / 3')
+      await expectInitIgnored(page, guide)
     } finally {
       server.close()
     }
+  })
+
+  test('framed from a local file, accepts no init, posts nothing and only explains its link', async ({ page }) => {
+    // A file's origin is opaque: the guide can address no parent, so it stays on its own.
+    const guideFile = new URL('../.desktop-build/dist/guide.html', import.meta.url).href
+    const hostFile = test.info().outputPath('guide-host.html')
+    writeFileSync(hostFile, HOST.replace(`${ORIGIN}/guide.html`, guideFile))
+    const alerts: string[] = []
+    page.on('dialog', (dialog) => {
+      alerts.push(dialog.message())
+      void dialog.dismiss()
+    })
+    await page.goto(`file://${hostFile}`)
+    const guide = page.frame({ name: 'guide' })!
+    await expect(guide.locator('#counter')).toHaveText('1 / 3')
+    await expectInitIgnored(page, guide)
+
+    await guide.getByRole('button', { name: '下一页' }).click()
+    await guide.getByRole('button', { name: '下一页' }).click()
+    await guide.getByRole('link', { name: '开始我的第一条记录' }).click()
+    await expect.poll(() => alerts).toEqual(['请在溪笺网页版中打开对应功能；这个文件可独立用于阅读指南。'])
+    expect(guide.url()).toBe(guideFile)
+    expect(await received(page)).toEqual([])
   })
 })
 

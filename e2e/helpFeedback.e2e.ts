@@ -89,6 +89,8 @@ test('a sign-out in another tab drops the private image without a reload', async
   await second.getByRole('button', { name: '账户' }).click()
   await second.getByRole('menu', { name: '账户' }).getByRole('menuitem', { name: '退出登录' }).click()
 
+  // Signed out, the page leaves the app frame and shows a visitor's empty list: nothing private stays.
+  await expect(page.getByText('暂无反馈记录')).toBeVisible()
   await expect(page.getByRole('button', { name: '预览反馈图片' })).toHaveCount(0)
   await expect(page.locator('img[src^="blob:"]')).toHaveCount(0)
   expect(await page.evaluate(() => (window as unknown as { __sameDocument?: boolean }).__sameDocument)).toBe(true)
@@ -143,4 +145,47 @@ test('the older view outlines an anchored entry, and a desktop download is count
   const sent = await counted
   expect(sent.headers().authorization).toBeUndefined()
   expect(sent.postDataJSON()).toEqual({ platform: 'macos', version: '2.0.0' })
+})
+
+test('the older view searches its topics, and the agent guide offers its file beside the settings pictures', async ({ page }) => {
+  await page.goto('/help?section=common-questions&tools=legacy')
+  await expect(page.getByRole('heading', { name: '常见问题' })).toBeVisible()
+  const search = page.getByRole('searchbox', { name: '搜索功能或问题' })
+  await search.fill('ai')
+  await expect(page.getByText('找到 1 个相关结果')).toBeVisible()
+  await expect(page.getByRole('button', { name: /AI 分析.*高级功能/ })).toBeVisible()
+  await search.fill('')
+  await expect(page.getByRole('heading', { name: '溪笺是什么' })).toBeVisible()
+
+  await page.getByRole('button', { name: 'Agent（智能体）接入' }).click()
+  const file = page.getByRole('link', { name: 'Velquora_SKILL.md' })
+  await expect(file).toHaveAttribute('download', 'Velquora_SKILL.md')
+  const guide = await page.request.get((await file.getAttribute('href'))!)
+  expect(await guide.text()).toContain('BREVANA_TOKEN')
+  const pictures = page.locator('.legacy-help__guide-section figure img')
+  await expect(pictures).toHaveCount(4)
+  for (const picture of await pictures.all()) {
+    await picture.scrollIntoViewIfNeeded()
+    await expect.poll(() => picture.evaluate((img: HTMLImageElement) => img.complete && img.naturalWidth > 0)).toBe(true)
+  }
+  await expect(page.locator('.help-figure__placeholder')).toHaveCount(0)
+})
+
+test('on a narrow screen the older view closes its side panel once a topic or article is chosen', async ({ page }) => {
+  await page.setViewportSize({ width: 390, height: 800 })
+  await page.goto('/help?section=about')
+  const menu = page.getByRole('button', { name: '菜单' })
+  const panel = page.locator('#legacy-help-panel')
+  await expect(page.getByText('Velquora 101')).toBeVisible()
+  await expect(panel).toBeHidden()
+  await menu.click()
+  await panel.getByRole('button', { name: '数据分析' }).click()
+  await expect(panel).toBeHidden()
+  await expect(menu).toHaveAttribute('aria-expanded', 'false')
+
+  await menu.click()
+  await expect(panel).toBeVisible()
+  await page.getByRole('button', { name: /看懂分析页/ }).click()
+  await expect(panel).toBeHidden()
+  await expect(page.getByRole('heading', { name: '看懂分析页' })).toBeVisible()
 })

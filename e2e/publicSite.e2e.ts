@@ -61,3 +61,19 @@ test('folder addresses serve their pages', async ({ page }) => {
     await expect(page).toHaveTitle(title)
   }
 })
+
+test('the cards keep still and opaque for visitors who ask for less motion or transparency', async ({ page, context }) => {
+  await page.goto('/download/')
+  const card = page.locator('#card-macos')
+  const look = () => card.evaluate((element) => {
+    const style = getComputedStyle(element)
+    return { transition: style.transitionDuration, backdrop: style.backdropFilter, background: style.backgroundColor }
+  })
+  expect(await look()).toEqual({ transition: '0.2s, 0.2s', backdrop: 'blur(14px)', background: 'rgba(255, 255, 255, 0.72)' })
+  // Playwright names no reduced-transparency option; the browser's own emulation sets both.
+  const cdp = await context.newCDPSession(page)
+  await cdp.send('Emulation.setEmulatedMedia', {
+    features: [{ name: 'prefers-reduced-motion', value: 'reduce' }, { name: 'prefers-reduced-transparency', value: 'reduce' }],
+  })
+  await expect.poll(look).toEqual({ transition: '0s', backdrop: 'none', background: 'rgb(255, 255, 255)' })
+})

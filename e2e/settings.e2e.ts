@@ -1,5 +1,5 @@
 import { expect, test, type APIRequestContext, type Page } from '@playwright/test'
-import { freshAccountSession, SERVICE } from './support/devService'
+import { freshAccountSession, freshEmail, mailedCode, SERVICE } from './support/devService'
 import { handOff } from './support/handOff'
 
 const toast = (page: Page, text: string) => page.locator('#notification-container').getByText(text)
@@ -8,6 +8,20 @@ async function emailOf(request: APIRequestContext, token: string): Promise<strin
   const me = await (await request.get(`${SERVICE}/api/auth/me`, { headers: { authorization: `Bearer ${token}` } })).json()
   return me.data.user.email
 }
+
+/** Signs a new account in through the fake WeChat page, as a WeChat-made account; answers its placeholder address. */
+async function wechatMadeAccount(page: Page): Promise<string> {
+  await page.goto('/login')
+  await page.getByRole('button', { name: '微信扫码登录' }).click()
+  await page.locator('[data-outcome="new_user"]').click()
+  await expect(page).toHaveURL(/\/app/)
+  await page.goto('/settings')
+  const email = await page.evaluate(() => JSON.parse(localStorage.getItem('user_info')!).email as string)
+  expect(email).toMatch(/@wechat\.user$/)
+  return email
+}
+
+const profilePut = (page: Page) => page.waitForRequest((r) => r.method() === 'PUT' && r.url().endsWith('/api/auth/profile'))
 
 async function openSettings(page: Page, request: APIRequestContext, label: string, path = '/settings') {
   const { token } = await freshAccountSession(request, label)
@@ -23,6 +37,16 @@ test.describe('settings page', () => {
         await expect(page.locator(block)).toBeInViewport()
       })
     }
+  })
+
+  test('the side navigation scrolls to a group and marks the group in view', async ({ page, request }) => {
+    await openSettings(page, request, 'stg-nav')
+    const nav = page.getByRole('navigation', { name: '设置分组' })
+    await expect(nav.getByRole('link', { name: '账户' })).toHaveAttribute('aria-current', 'true')
+    await nav.getByRole('link', { name: '连接' }).click()
+    await expect(page.locator('#stg-g-connect')).toBeInViewport()
+    await expect(nav.getByRole('link', { name: '连接' })).toHaveAttribute('aria-current', 'true')
+    await expect(nav.getByRole('link', { name: '账户' })).not.toHaveAttribute('aria-current', 'true')
   })
 
   test('a crafted section throws nothing and leaves the page at its top', async ({ page, request }) => {
@@ -107,14 +131,31 @@ test.describe('settings page', () => {
     expect(await page.content()).not.toContain(text)
   })
 
+  test('revoking the token and unbinding the service account each ask first, then offer a new one', async ({ page, request }) => {
+    const { token } = await freshAccountSession(request, 'stg-revoke')
+    const auth = { authorization: `Bearer ${token}` }
+    expect((await request.post(`${SERVICE}/api/tokens`, { headers: auth, data: { name: 'API Token' } })).ok()).toBe(true)
+    expect((await request.post(`${SERVICE}/api/wechat/generate-bind-qrcode`, { headers: auth })).ok()).toBe(true)
+    expect((await request.post(`${SERVICE}/__dev/wechat/service-account-scan`, { data: { email: await emailOf(request, token) } })).ok()).toBe(true)
+    await handOff(page, token, '/settings?section=api')
+    const questions: string[] = []
+    page.on('dialog', (d) => { questions.push(d.message()); void d.accept() })
+    await page.getByRole('button', { name: '撤销 Token' }).click()
+    await expect(toast(page, 'API Token 已撤销')).toBeVisible()
+    await expect(page.getByRole('button', { name: '生成 API Token' })).toBeVisible()
+    await page.locator('#stg-wechat').getByRole('button', { name: '解除绑定' }).click()
+    await expect(toast(page, '已解除微信绑定')).toBeVisible()
+    await expect(page.getByRole('button', { name: '生成绑定二维码' })).toBeVisible()
+    expect(questions).toEqual([
+      '确认撤销 API Token？撤销后所有使用该 Token 的第三方工具将立即失效。',
+      '确定要解除微信服务号绑定吗？\n\n解除后将无法通过微信发送消息记录时间。',
+    ])
+    const state = await (await request.get(`${SERVICE}/api/tokens`, { headers: auth })).json()
+    expect(state.data.hasToken).toBe(false)
+  })
+
   test('a WeChat-made account deletes itself with its placeholder typed in capitals', async ({ page }) => {
-    await page.goto('/login')
-    await page.getByRole('button', { name: '微信扫码登录' }).click()
-    await page.locator('[data-outcome="new_user"]').click()
-    await expect(page).toHaveURL(/\/app/)
-    await page.goto('/settings')
-    const email = await page.evaluate(() => JSON.parse(localStorage.getItem('user_info')!).email as string)
-    expect(email).toMatch(/@wechat\.user$/)
+    const email = await wechatMadeAccount(page)
     await expect(page.getByRole('button', { name: '绑定邮箱' })).toBeVisible()
     await page.getByRole('button', { name: '注销', exact: true }).click()
     await page.getByLabel('我已知晓并同意删除所有数据').check()
@@ -143,5 +184,103 @@ test.describe('settings page', () => {
     await expect(page.locator('#stg-security')).toContainText('アカウント削除')
     await expect(page.locator('#stg-personalization')).toContainText('降低透明度')
     expect(await page.evaluate(() => localStorage.getItem('bv-lang'))).toBe('ja')
+  })
+
+  test('a WeChat-made account binds a real address with the code mailed to it', async ({ page, request }) => {
+    await wechatMadeAccount(page)
+    const address = freshEmail('stg-bind-mail')
+    await page.getByRole('button', { name: '绑定邮箱' }).click()
+    const dialog = page.getByRole('dialog', { name: '绑定真实邮箱' })
+    await dialog.getByLabel('邮箱地址').fill(address)
+    await dialog.getByRole('button', { name: '发送验证码' }).click()
+    await expect(toast(page, '验证码已发送到您的邮箱')).toBeVisible()
+    await expect(dialog.getByRole('button', { name: /秒后重试$/ })).toBeDisabled()
+    await dialog.getByLabel('验证码').fill(await mailedCode(request, address))
+    await dialog.getByRole('button', { name: '确认绑定' }).click()
+    await expect(dialog.getByRole('status')).toHaveText('邮箱绑定成功！')
+    await expect(dialog).toBeHidden()
+    const block = page.locator('#stg-email')
+    await expect(block.getByRole('textbox', { name: '邮箱地址' })).toHaveValue(address)
+    await expect(block).toContainText('邮箱地址不可修改')
+    await expect(block.getByRole('button', { name: '绑定邮箱' })).toHaveCount(0)
+  })
+
+  test('AI preferences save only their own key, normalised, and the preview uses the tab\'s choices', async ({ page, request }) => {
+    const token = await openSettings(page, request, 'stg-ai', '/settings?section=ai')
+    const block = page.getByTestId('summary-prefs')
+    await block.getByRole('button', { name: '温暖陪伴' }).click()
+    await block.getByRole('textbox').fill('少写流水账'.repeat(80))
+    await expect(block.getByText('300 / 300')).toBeVisible()
+    await expect(block.getByRole('tab', { name: '日记总结' }).getByTitle('已自定义')).toBeVisible()
+    const previewed = page.waitForRequest((r) => r.url().endsWith('/api/ai/summary-prefs/preview'))
+    await block.getByRole('button', { name: '预览效果' }).click()
+    expect((await previewed).postDataJSON()).toMatchObject({ kind: 'daily', prefs: { tone: 'warm', length: 'default' } })
+    await expect(block.getByText('用当前偏好生成的样例')).toBeVisible()
+    const put = profilePut(page)
+    await block.getByRole('button', { name: '保存偏好' }).click()
+    const sent = (await put).postDataJSON()
+    expect(Object.keys(sent.settings)).toEqual(['aiSummaryPrefs'])
+    expect(sent.settings.aiSummaryPrefs.daily).toEqual({ tone: 'warm', length: 'default', person: 'default', custom: '少写流水账'.repeat(60) })
+    expect(sent.settings.aiSummaryPrefs.weekly).toEqual({ tone: 'default', length: 'default', person: 'default', custom: '' })
+    await expect(toast(page, 'AI 总结偏好已保存')).toBeVisible()
+    const me = await (await request.get(`${SERVICE}/api/auth/me`, { headers: { authorization: `Bearer ${token}` } })).json()
+    expect(me.data.user.settings.aiSummaryPrefs.daily.tone).toBe('warm')
+  })
+
+  test.describe('location capture', () => {
+    test.use({ permissions: ['geolocation'], geolocation: { latitude: 30.2741, longitude: 120.1551 } })
+
+    test('switching on locates once and saves only the consent; switching off saves only that', async ({ page, request }) => {
+      await openSettings(page, request, 'stg-loc', '/settings?section=security')
+      const block = page.locator('#stg-security')
+      const on = profilePut(page)
+      await block.getByRole('button', { name: '开启定位' }).click()
+      const consent = (await on).postDataJSON()
+      expect(consent).toEqual({ settings: { locationCapture: { enabled: true, consentedAt: expect.any(String) } } })
+      expect(Number.isFinite(Date.parse(consent.settings.locationCapture.consentedAt))).toBe(true)
+      await expect(toast(page, '位置记录已开启，今后保存时会自动记录位置')).toBeVisible()
+      const off = profilePut(page)
+      await block.getByRole('button', { name: '关闭定位' }).click()
+      expect((await off).postDataJSON()).toEqual({ settings: { locationCapture: { enabled: false } } })
+      await expect(toast(page, '位置记录已关闭，不会再采集新的位置')).toBeVisible()
+      await expect(block.getByRole('button', { name: '开启定位' })).toBeVisible()
+    })
+  })
+
+  test.describe('location refused', () => {
+    test.use({ permissions: [] })
+
+    test('a refused position is said in the block and nothing is saved', async ({ page, request, context }) => {
+      await context.clearPermissions()
+      await openSettings(page, request, 'stg-loc-no', '/settings?section=security')
+      let puts = 0
+      page.on('request', (r) => { if (r.method() === 'PUT' && r.url().endsWith('/api/auth/profile')) puts++ })
+      const block = page.locator('#stg-security')
+      await block.getByRole('button', { name: '开启定位' }).click()
+      await expect(block.getByRole('alert')).toHaveText('定位权限未开启，请在浏览器地址栏中允许位置权限')
+      expect(puts).toBe(0)
+      await expect(block.getByRole('button', { name: '开启定位' })).toBeEnabled()
+    })
+  })
+
+  test('the profile saves the nickname, takes a default avatar and an uploaded one, and refuses a 5.2 MB file', async ({ page, request }) => {
+    const token = await openSettings(page, request, 'stg-profile')
+    const block = page.locator('#stg-profile')
+    await block.getByRole('textbox', { name: '昵称' }).fill('阿青')
+    await block.getByRole('button', { name: '保存' }).click()
+    await expect(toast(page, '昵称保存成功')).toBeVisible()
+    await expect(block.locator('strong')).toHaveText('阿青')
+    await block.getByRole('button', { name: '默认头像' }).click()
+    await block.getByRole('button', { name: '选择默认头像 /avatars/default/3.png' }).click()
+    await expect(toast(page, '头像设置成功')).toBeVisible()
+    const files = block.getByTestId('avatar-file')
+    await files.setInputFiles({ name: 'big.png', mimeType: 'image/png', buffer: Buffer.alloc(Math.round(5.2 * 1024 * 1024)) })
+    await expect(toast(page, '图片文件过大（5.2MB），请选择小于5MB的图片')).toBeVisible()
+    const png = Buffer.from('89504e470d0a1a0a0000000d4948445200000001000000010806000000', 'hex')
+    await files.setInputFiles({ name: 'me.png', mimeType: 'image/png', buffer: png })
+    await expect(toast(page, '头像上传成功')).toBeVisible()
+    await expect(block.getByRole('img', { name: '头像' })).toHaveAttribute('src', /^http:\/\/127\.0\.0\.1:3000\/uploads\//)
+    const me = await (await request.get(`${SERVICE}/api/auth/me`, { headers: { authorization: `Bearer ${token}` } })).json()
+    expect(me.data.user).toMatchObject({ nickname: '阿青', avatar: expect.stringMatching(/^\/uploads\//) })
   })
 })

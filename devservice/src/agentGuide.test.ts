@@ -2,7 +2,7 @@ import { readFileSync } from 'node:fs'
 import { describe, expect, it } from 'vitest'
 import { AGENT_REQUESTS_PER_WINDOW } from './agentAccess'
 import { digest } from './secrets'
-import { HOST, type TestApp, makeApp } from './testApp'
+import { type Answer, HOST, type TestApp, makeApp } from './testApp'
 
 // The agent guide that the app ships, played here step by step as an agent following it would.
 const GUIDE = readFileSync(new URL('../../web/public/images/agent-skill/SKILL.md', import.meta.url), 'utf8')
@@ -12,7 +12,7 @@ async function agent() {
   const t = makeApp()
   const made = await t.call('POST', '/api/tokens', { token: t.demoToken, body: { name: 'agent' } })
   const token: string = made.body.data.token
-  const call = (method: 'GET' | 'POST' | 'PUT', url: string, body?: unknown) => t.call(method, `/api${url}`, { token, body })
+  const call = (method: Method, url: string, body?: unknown) => t.call(method, `/api${url}`, { token, body })
   return { t, token, call }
 }
 
@@ -31,6 +31,26 @@ function inboxCategories(t: TestApp, token: string, data: unknown[]) {
   })
 }
 
+type Method = 'GET' | 'POST' | 'PUT'
+
+interface GuideOperation {
+  heading: string
+  requests: Array<{ method: Method; path: string }>
+  bodies: Array<Record<string, unknown>>
+}
+
+/** The guide's operations as an agent reads them: each heading's requests and JSON examples, in order. */
+function guideOperations(text: string): GuideOperation[] {
+  return text.split(/^### /m).slice(1).map((part) => {
+    const section = part.split(/^## /m)[0]!
+    return {
+      heading: section.split('\n', 1)[0]!,
+      requests: [...section.matchAll(/`(GET|POST|PUT) (\/[^`\s]*)`/g)].map((m) => ({ method: m[1] as Method, path: m[2]! })),
+      bodies: [...section.matchAll(/```json\n([\s\S]*?)```/g)].map((m) => JSON.parse(m[1]!)),
+    }
+  })
+}
+
 describe('the agent guide', () => {
   it('documents every operation with its requests', () => {
     for (const line of [
@@ -38,6 +58,35 @@ describe('the agent guide', () => {
       'GET /todos?taskDate=2026-07-26', 'GET /todos?taskDate=null', 'GET /records?date=', 'GET /weekly-journals/{monday}',
       'PUT /weekly-journals/{monday}', 'GET /weekly-journals/{monday}/facts', 'GET /records/tags', 'BREVANA_TOKEN', 'LOCKED',
     ]) expect(GUIDE).toContain(line)
+  })
+
+  it('answers every request of the guide, sent as written with its examples, as the guide says', async () => {
+    const { call } = await agent()
+    const operations = guideOperations(GUIDE)
+    expect(operations.map((op) => op.heading.split('.', 1)[0])).toEqual(['1', '2', '3', '4', '5', '6', '7', '8', '9'])
+    // The examples' day, 26 July 2026, is a Sunday: its week starts on Monday the 20th.
+    const fill = (path: string) => path.replace('{date}', '2026-07-26').replace('{monday}', '2026-07-20')
+    const answers: Answer[][] = []
+    for (const op of operations) {
+      const bodies = [...op.bodies]
+      const seen: Answer[] = []
+      for (const { method, path } of op.requests) seen.push(await call(method, fill(path), method === 'GET' ? undefined : bodies.shift()))
+      expect(bodies, op.heading).toEqual([])
+      answers.push(seen)
+    }
+    expect(answers.map((seen) => seen.map((answer) => answer.status))).toEqual([
+      [201], [404, 200], [201], [200, 201], [200], [200, 200], [200], [404, 200, 200], [200],
+    ])
+
+    const [, review, , inboxEntry, day, inbox, statistics, journal, tags] = answers.map((seen) => seen.at(-1)!.body.data)
+    expect(review).toMatchObject({ content: operations[1]!.bodies[0]!.content, wordCount: expect.any(Number) })
+    expect(inboxEntry).toMatchObject({ title: '研究新框架', categoryId: 3, taskDate: null })
+    expect(day.map((todo: { title: string }) => todo.title)).toEqual(['写周报'])
+    expect(inbox.map((todo: { title: string }) => todo.title)).toEqual(['研究新框架'])
+    expect(statistics.records.map((record: { content: string }) => record.content)).toEqual(['写代码'])
+    expect(statistics.pagination.pages).toBe(1)
+    expect(journal).toMatchObject(operations[7]!.bodies[0]!)
+    expect(tags.all).toContain('工作/项目A/写代码')
   })
 
   it('records a tag path as the app stores it, and lists it back as a path', async () => {

@@ -3,9 +3,11 @@
 import { fileURLToPath, URL } from 'node:url'
 import vue from '@vitejs/plugin-vue'
 import { defineConfig } from 'vite'
+import { sourceInterfaceStrings } from './sourceInterfaceStrings'
 
 export default defineConfig({
-  plugins: [vue()],
+  // The app's texts: the product guide page shows them.
+  plugins: [vue(), sourceInterfaceStrings()],
   resolve: { alias: { '@': fileURLToPath(new URL('..', import.meta.url)) } },
   publicDir: false,
   // Library builds keep Vue's process.env checks; a page has no process.

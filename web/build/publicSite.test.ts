@@ -69,6 +69,11 @@ describe.each(SITE_PAGES)('the page %s', (name) => {
     const data = JSON.parse(blocks[0]!.textContent!)
     expect(data['@type']).toBe(type)
     expect(data.inLanguage).toBe('zh-CN')
+    expect(data.url).toBe(pageAddress(name))
+    if (name !== 'index-seo.html') expect(data.isPartOf).toMatchObject({ '@type': 'WebSite', url: `${ORIGIN}/` })
+    expect(document.querySelector('meta[property="og:type"]')!.getAttribute('content')).toBe('website')
+    expect(document.querySelector('link[rel="icon"]')!.getAttribute('href')).toBe('/velquora-icon.png')
+    if (name === 'download/index.html') expect(document.querySelector('meta[property="og:site_name"]')!.getAttribute('content')).toBeTruthy()
   })
 
   it('versions every local style and script and skips to content that exists', () => {
@@ -96,6 +101,8 @@ describe.each(SITE_PAGES)('the page %s', (name) => {
       expect(existsSync(file), address).toBe(true)
     }
     expect(readFileSync(join(out, name), 'utf8')).not.toContain('{{')
+    // The older landing copy is for crawlers only.
+    expect(addresses.filter((address) => address.startsWith('/index-seo'))).toEqual([])
   })
 })
 

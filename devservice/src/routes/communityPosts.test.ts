@@ -18,7 +18,7 @@ function setStatus(t: TestApp, kind: 'posts' | 'comments', id: number, status: s
   return t.app.inject({ method: 'POST', url: `/__dev/community/${kind}/${id}/status`, headers: { host: HOST }, payload: { status } })
 }
 
-function upload(t: TestApp, token: string, files: Buffer[]) {
+function upload(t: TestApp, token: string, files: readonly Buffer[]) {
   const boundary = 'velquora-boundary'
   const parts = files.map((bytes, i) => Buffer.concat([
     Buffer.from(`--${boundary}\r\nContent-Disposition: form-data; name="images"; filename="a${i}.png"\r\nContent-Type: image/png\r\n\r\n`),
@@ -81,13 +81,13 @@ describe('unpublished content answers only its author', () => {
 
 describe('POST /community/images', () => {
   it.each([
-    ['six files', Array(6).fill(PNG), 400],
-    ['a GIF', [GIF], 400],
-    ['an empty file', [Buffer.alloc(0)], 400],
-    ['text named as a PNG', [Buffer.from('not an image')], 400],
-    ['over 5 MB', [Buffer.concat([PNG, Buffer.alloc(5 * 1024 * 1024)])], 413],
-    ['five PNGs', Array(5).fill(PNG), 200],
-  ])('answers %s with %s', async (_name, files, status) => {
+    ['six files', 400, Array(6).fill(PNG)],
+    ['a GIF', 400, [GIF]],
+    ['an empty file', 400, [Buffer.alloc(0)]],
+    ['text named as a PNG', 400, [Buffer.from('not an image')]],
+    ['over 5 MB', 413, [Buffer.concat([PNG, Buffer.alloc(5 * 1024 * 1024)])]],
+    ['five PNGs', 200, Array(5).fill(PNG)],
+  ] as const)('answers %s with %i', async (_name, status, files) => {
     const t = makeApp()
     expect((await upload(t, t.demoToken, files)).statusCode).toBe(status)
   })

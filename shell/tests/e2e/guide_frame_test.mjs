@@ -1,5 +1,6 @@
 // The built getting-started guide framed by an app page in the real shell: on the app origin, a tuple origin,
-// the guide accepts the host's init and posts its progress back to the same origin.
+// the guide accepts the host's init and posts its progress back to the same origin, and the app's product guide
+// page (from the test kit) hears it.
 import assert from 'node:assert/strict'
 import { after, before, test } from 'node:test'
 
@@ -31,4 +32,29 @@ test('the framed guide answers the host\'s init with its progress', async () => 
   assert.match(answer.value.page, /^velquora:\/\/localhost$/)
   assert.deepEqual(answer.value.data, { type: 'velquora-guide:progress', section: 'feedback' })
   assert.equal(answer.value.counter, '2 / 3')
+})
+
+test('the product guide page keeps the step the framed guide reports and opens the page the guide asks for', async () => {
+  const answer = await harness.run('/', `
+    const until = async (check) => {
+      for (;;) {
+        const value = check()
+        if (value) return value
+        await new Promise((resolve) => setTimeout(resolve, 50))
+      }
+    }
+    const key = 'brevana-product-guide-v1-guest'
+    localStorage.removeItem(key)
+    const kit = await import('/desktop-kit.js')
+    const router = await kit.mountProductGuide('/guide?section=analytics')
+    const frame = document.querySelector('iframe')
+    const reported = await until(() => localStorage.getItem(key))
+    const counter = frame.contentDocument.getElementById('counter').textContent
+    frame.contentDocument.getElementById('next').click()
+    const next = await until(() => localStorage.getItem(key) === 'next' && 'next')
+    frame.contentDocument.getElementById('guide-target').click()
+    await until(() => router.currentRoute.value.path !== '/guide')
+    return { frame: frame.getAttribute('src'), reported, counter, next, opened: router.currentRoute.value.fullPath }`, 20000)
+  assert.equal(answer.ok, true, answer.error)
+  assert.deepEqual(answer.value, { frame: '/guide.html', reported: 'feedback', counter: '2 / 3', next: 'next', opened: '/app?guide=record' })
 })

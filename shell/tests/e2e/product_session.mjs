@@ -46,6 +46,7 @@ export async function signInByMail(app) {
   await sleep(3000)  // the sign-in view loads on demand
   const sent = await pressUntilSent(async () => {
     await clickAt(main.id, EMAIL_FIELD)
+    await sleep(400)  // keys typed before the field has the focus are lost, and the code goes to another address
     await run('xdotool', ['key', 'ctrl+a'])
     await type(EMAIL)
     await clickAt(main.id, SEND_CODE)
@@ -53,6 +54,10 @@ export async function signInByMail(app) {
   if (sent.status !== 200) throw new Error(`sending the code answered ${sent.status}`)
   const code = await waitFor('the mailed code', async () =>
     (await (await fetch(`${SERVICE}/__dev/mail?to=${encodeURIComponent(EMAIL)}`)).json()).data.latest?.code)
+    .catch(async (e) => {
+      const mails = (await (await fetch(`${SERVICE}/__dev/mail`)).json()).data.mails
+      throw new Error(`${e.message}; mail went to ${JSON.stringify(mails.map((m) => m.to))}`)
+    })
   // Enter submits the form: a message above the button (a code that arrived short) moves the button.
   const signIn = await pressUntilSent(async () => {
     await clickAt(main.id, FIRST_CODE_CELL)

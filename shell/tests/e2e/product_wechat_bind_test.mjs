@@ -34,8 +34,8 @@ test('binding WeChat sign-in in the app comes back into the app and is confirmed
   }, 'GET', '/api/auth/wechat/binding-info')
   await sleep(1500)
   await run('xdotool', ['mousemove', '--window', String(main.id), ...SETTINGS_CONTENT.map(String)])
-  await run('xdotool', ['click', '--repeat', '5', '--delay', '80', '5'])
-  await sleep(800)
+  await run('xdotool', ['click', '--repeat', '5', '--delay', '150', '5'])
+  await sleep(2000)  // wheel scrolling is animated, and slower on a loaded machine
   await pressUntilSent(() => clickAt(main.id, BIND_BUTTON), 'GET', '/api/auth/wechat/login-url',
     (r) => r.url.includes('scene=bind_'))
 

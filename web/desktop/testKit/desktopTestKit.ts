@@ -1,6 +1,10 @@
 // The desktop pages' own code for the shell's end-to-end tests: the test shell embeds this bundle beside its
 // fixture pages, so the real adapter and print page run in real shell windows. Not part of the app.
-import { createApp } from 'vue'
+import { createPinia } from 'pinia'
+import { createApp, h } from 'vue'
+import { createMemoryHistory, createRouter, RouterView, type Router } from 'vue-router'
+import { appI18n } from '@/core/i18n/appI18n'
+import ProductGuideView from '@/features/auth/ProductGuideView.vue'
 import { AUTH_TOKEN } from '@/core/session/sessionKeys'
 import { loadTokens, removeToken, setToken } from '@/core/session/tokenStorage'
 import { readUserInfo, writeUserInfo } from '@/core/session/userInfo'
@@ -53,4 +57,24 @@ export async function readDownloadCatalog(): Promise<string[]> {
   const site = downloadSite()
   const catalog = await readReleaseCatalog(site.fetchCatalog, new AbortController().signal, site.rule)
   return Object.keys(catalog.platforms).filter((platform) => site.rule(catalog.platforms[platform], platform).length > 0)
+}
+
+/**
+ * Mounts the product guide page on `path` (for example "/guide?section=analytics") with the app's store, texts
+ * and an in-memory router, so the page's address stays the fixture's; settles with the router.
+ */
+export async function mountProductGuide(path: string): Promise<Router> {
+  const router = createRouter({
+    history: createMemoryHistory(),
+    routes: [
+      { path: '/guide', component: ProductGuideView },
+      { path: '/:rest(.*)*', component: { render: () => null } },
+    ],
+  })
+  await router.push(path)
+  const host = document.createElement('div')
+  document.body.replaceChildren(host)
+  const app = createApp({ render: () => h(RouterView) })
+  app.use(createPinia()).use(appI18n).use(router).mount(host)
+  return router
 }

@@ -22,9 +22,9 @@ export type OverviewPeriod = 'today' | 'week' | 'month' | 'year'
 
 export const adminReportsApi = {
   userGrowthStats: () => client.get<ApiEnvelope>('/admin/user-growth-stats').then(r => r.data),
-  todayOverview: (period: OverviewPeriod = 'today') =>
-    client.get<ApiEnvelope>('/admin/today-overview', { params: { period } }).then(r => r.data),
-  partnerMonitor: () => client.get<ApiEnvelope>('/admin/partner-monitor').then(r => r.data),
+  todayOverview: (period: OverviewPeriod = 'today', signal?: AbortSignal) =>
+    client.get<ApiEnvelope>('/admin/today-overview', { params: { period }, signal }).then(r => r.data),
+  partnerMonitor: (signal?: AbortSignal) => client.get<ApiEnvelope>('/admin/partner-monitor', { signal }).then(r => r.data),
   locationDistribution: (month?: string) =>
     client.get<ApiEnvelope>('/admin/location-distribution', { params: month ? { month } : {} }).then(r => r.data),
   locationBaseMap: () => client.get<Blob>('/admin/location-base-map', { responseType: 'blob', timeout: 12_000 }).then(r => r.data),

@@ -29,3 +29,12 @@ export const DEVICE_LABELS: Readonly<Record<string, string>> = { desktop: '桌�
 export function labelOf(table: Readonly<Record<string, string>>, value: string | undefined): string {
   return value ? table[value] ?? value : ''
 }
+
+const DESKTOP_SYSTEMS: Readonly<Record<string, string>> = { macos: 'macOS', windows: 'Windows', linux: 'Linux' }
+
+/** The home table's label; the desktop apps report their system ("desktop-macos"), shown beside "桌面". */
+export function homePlatformLabel(value: string | undefined): string {
+  const system = value?.startsWith('desktop-') ? value.slice('desktop-'.length) : ''
+  if (system && !(value! in HOME_PLATFORM_LABELS)) return `${HOME_PLATFORM_LABELS.desktop}（${DESKTOP_SYSTEMS[system] ?? system}）`
+  return labelOf(HOME_PLATFORM_LABELS, value)
+}

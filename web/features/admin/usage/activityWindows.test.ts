@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { changeText, comparisonWindows, headline, smooth7 } from './activityWindows'
+import { changeText, comparisonWindows, differenceText, headline, smooth7 } from './activityWindows'
 
 const days = (n: number, start = '2026-03-01') =>
   Array.from({ length: n }, (_, i) => ({ date: new Date(Date.parse(`${start}T00:00:00Z`) + i * 86_400_000).toISOString().slice(0, 10), index: 100 + i }))
@@ -36,6 +36,10 @@ describe('activity windows', () => {
     [35.2, 33.1, true, '-2.1 个百分点'],
   ])('change from %o to %o', (earlier, recent, points, text) => {
     expect(changeText(earlier, recent, points)).toBe(text)
+  })
+
+  it.each([[null, 3, '—'], [10, 12.25, '+2.3'], [10, 9, '-1.0'], [4, 4, '0.0'], [1.04, 1, '0.0']])('difference from %o to %o is %s', (earlier, recent, text) => {
+    expect(differenceText(earlier, recent)).toBe(text)
   })
 
   it('states the headline of the composite index', () => {

@@ -47,6 +47,13 @@ export function mean(values: (number | null | undefined)[]): number | null {
   return known.length ? known.reduce((a, b) => a + b, 0) / known.length : null
 }
 
+/** The difference of the two window means, signed, one decimal; "—" without both. */
+export function differenceText(earlier: number | null, recent: number | null): string {
+  if (earlier === null || recent === null) return '—'
+  const diff = Number((recent - earlier).toFixed(1))
+  return `${diff > 0 ? '+' : ''}${diff.toFixed(1)}`
+}
+
 /** The change text of one dimension: percentage points for the return rate, else a signed percent. */
 export function changeText(earlier: number | null, recent: number | null, points = false): string {
   if (earlier === null || recent === null) return '数据不足，暂不比较'

@@ -89,12 +89,34 @@ describe('community moderation', () => {
     expect(document.querySelector('dialog')!.textContent).toContain('原帖已收起，暂不能审核。恢复原帖后可继续处理。')
   })
 
+  it('sends a comment\'s typed reason with its rejection, reloads and says what was done', async () => {
+    const pending = { ...comment(7, 'published'), status: 'pending' as const }
+    const { api } = fakeAdmin({ commentQueue: vi.fn(async () => ({ comments: [pending, comment(6, 'published')], nextPage: null })) })
+    const wrapper = mountWith(api)
+    await flushPromises()
+    await wrapper.findAll('button').find((b) => b.text() === '评论')!.trigger('click')
+    await flushPromises()
+    await wrapper.findAll('[data-testid="comment-row"]')[0]!.findAll('button').find((b) => b.text() === '详情')!.trigger('click')
+    await flushPromises()
+    const reason = document.querySelector('dialog textarea') as HTMLTextAreaElement
+    reason.value = '含广告链接'
+    reason.dispatchEvent(new Event('input'))
+    await flushPromises()
+    byText(document.querySelector('dialog')!, '不通过').click()
+    await flushPromises()
+    expect(api.reviewComment).toHaveBeenCalledWith(expect.objectContaining({ id: 7 }), 'reject', '含广告链接')
+    expect(api.commentQueue).toHaveBeenCalledTimes(2)
+    expect(wrapper.find('[role="status"]').text()).toBe('已处理')
+  })
+
   it('clears the public text when another candidate is chosen', async () => {
     const { api } = fakeAdmin()
     const wrapper = mountWith(api)
     await flushPromises()
     await wrapper.findAll('button').find((b) => b.text() === '整理反馈')!.trigger('click')
     await flushPromises()
+    // The service said there are no more: nothing older to ask for.
+    expect(wrapper.findAll('button').map((b) => b.text())).not.toContain('加载更早的反馈')
     const select = wrapper.find('[data-testid="curation-select"]')
     await select.setValue('41')
     await wrapper.find('.cm-curation textarea').setValue('希望导出更稳定')

@@ -16,9 +16,17 @@ export interface LegacyCategory {
   articles: LegacyArticle[]
 }
 
+/** A screenshot under a guide section, shown by the help image with its placeholder. */
+export interface LegacyFigure {
+  src: string
+  alt: string
+  caption?: string
+}
+
 export interface LegacyGuideSection {
   title: string
   html: string
+  figures?: LegacyFigure[]
 }
 
 export interface LegacyGuide {
@@ -228,7 +236,13 @@ export const guides: Record<string, LegacyGuide> = {
       },
       {
         title: '第一步：生成令牌',
-        html: '<p>在设置页的“连接”里找到“第三方接入（API Token）”，点“生成 API Token”。令牌只显示一次，请立即复制保存；它能读写你的全部数据，泄露后请立即撤销并重新生成。</p><p><img src="/images/agent-skill/1.png" alt="设置页的连接部分" width="1100" height="760"></p><p><img src="/images/agent-skill/2.png" alt="设置页的第三方接入" width="712" height="101"></p><p><img src="/images/agent-skill/3.png" alt="只显示一次的 API Token" width="560" height="242"></p><p>关闭后，这里只显示令牌的名称和日期，可以随时撤销。</p><p><img src="/images/agent-skill/4.png" alt="已生成的 API Token" width="712" height="224"></p>',
+        html: '<p>在设置页的“连接”里找到“第三方接入（API Token）”，点“生成 API Token”。令牌只显示一次，请立即复制保存；它能读写你的全部数据，泄露后请立即撤销并重新生成。</p>',
+        figures: [
+          { src: '/images/agent-skill/1.png', alt: '设置页的连接部分', caption: '设置页 · 连接' },
+          { src: '/images/agent-skill/2.png', alt: '设置页的第三方接入', caption: '第三方接入（API Token）' },
+          { src: '/images/agent-skill/3.png', alt: '只显示一次的 API Token', caption: '令牌只显示这一次' },
+          { src: '/images/agent-skill/4.png', alt: '已生成的 API Token', caption: '关闭后，这里只显示令牌的名称和日期，可以随时撤销。' },
+        ],
       },
       {
         title: '第二步：交给助手',
