@@ -200,6 +200,31 @@ test('schedule: a one-hour block dragged past midnight saves 23:00 to 24:00 and 
   expect((await saved).postDataJSON()).toEqual({ taskDate: today, startTime: at(22), endTime: at(23) })
 })
 
+test('schedule: a failed block save puts the block back and "重试" saves it', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'schedule-retry')
+  const today = shanghaiDay()
+  const todo = await createTodo(request, token, {
+    title: '复盘', taskDate: today, plannedStartTime: `${today}T21:00`, plannedEndTime: `${today}T22:00`,
+  })
+  await openSchedule(page, token)
+  await page.locator('.schedule__grid').evaluate((el) => el.scrollTo(0, 1200))
+  const block = page.locator(`[data-block="${todo.id}-primary"]`)
+  await expect(block).toContainText('21:00–22:00')
+  await injectFault(request, { method: 'PUT', path: `/todos/${todo.id}/schedule-blocks/primary`, status: 500, body: { success: false, message: '服务忙' }, token })
+
+  await dragBy(page, `[data-block="${todo.id}-primary"]`, 60)
+  const failure = page.getByRole('alert').filter({ hasText: '服务忙' })
+  await expect(failure).toBeVisible()
+  await expect(block).toContainText('21:00–22:00')
+
+  const saved = page.waitForRequest((r) => r.method() === 'PUT' && r.url().endsWith(`/todos/${todo.id}/schedule-blocks/primary`))
+  await failure.getByRole('button', { name: '重试' }).click()
+  const at = (hours: number) => new Date(Date.parse(`${today}T00:00:00+08:00`) + hours * 3_600_000).toISOString()
+  expect((await saved).postDataJSON()).toEqual({ taskDate: today, startTime: at(22), endTime: at(23) })
+  await expect(block).toContainText('22:00–23:00')
+  await expect(failure).toHaveCount(0)
+})
+
 test('schedule: the now line follows the clock', async ({ page, request }) => {
   const { token } = await freshAccountSession(request, 'schedule-clock')
   await page.clock.install({ time: new Date(`${shanghaiDay()}T10:00:30+08:00`) })
