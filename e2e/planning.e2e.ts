@@ -266,6 +266,21 @@ test('inbox: "设标签" keeps a todo that already has 10 tags selected', async 
   await expect(page.locator(`[data-inbox-id="${full.id}"]`)).toHaveClass(/selected/)
 })
 
+test('inbox list: an inline sub-task carries its parent\'s tags, category and place', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'inbox-subtask')
+  const parent = await createTodo(request, token, { title: '装修', taskDate: null, tags: ['生活/家'], categoryId: 2 })
+  await handOff(page, token, '/inbox')
+  await page.locator(`[data-inbox-id="${parent.id}"]`).getByRole('button', { name: '添加子任务' }).click()
+  const created = page.waitForRequest((r) => r.method() === 'POST' && r.url().endsWith('/api/todos'))
+  const box = page.getByPlaceholder('输入子任务名称，按回车保存...')
+  await box.fill('选瓷砖')
+  await box.press('Enter')
+  expect((await created).postDataJSON()).toMatchObject({
+    title: '选瓷砖', parentId: parent.id, level: 1, sortOrder: 0, status: 'pending', categoryId: 2, taskDate: null, tags: ['生活/家'], tag: '生活/家',
+  })
+  await expect(page.getByTestId('task-list-item').filter({ hasText: '选瓷砖' })).toHaveCount(1)
+})
+
 test('inbox: a bulk assignment whose writes fail says so once and clears the selection', async ({ page, request }) => {
   const { token } = await freshAccountSession(request, 'inbox-bulk-fail')
   const ids = [(await createTodo(request, token, { title: '甲', taskDate: null })).id, (await createTodo(request, token, { title: '乙', taskDate: null })).id]
