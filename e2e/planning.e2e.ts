@@ -1,5 +1,5 @@
 import { expect, test, type APIRequestContext, type Page } from '@playwright/test'
-import { freshAccountSession, SERVICE } from './support/devService'
+import { freshAccountSession, injectFault, SERVICE } from './support/devService'
 import { handOff } from './support/handOff'
 
 test.use({ timezoneId: 'Asia/Shanghai' })
@@ -39,6 +39,32 @@ test('inbox: a quick entry assigned to tomorrow lands on tomorrow, 07:00 to 21:0
   expect((await day.json()).data.map((t: { title: string }) => t.title)).toEqual(['买菜'])
 })
 
+test('inbox: without a native picker the date dialog assigns the confirmed day and refuses a past one', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'inbox-date-dialog')
+  const todo = await createTodo(request, token, { title: '待定', taskDate: null })
+  await page.addInitScript(() => {
+    delete (HTMLInputElement.prototype as { showPicker?: unknown }).showPicker
+  })
+  await handOff(page, token, '/inbox')
+  let writes = 0
+  page.on('request', (r) => void (r.method() === 'PUT' && r.url().endsWith(`/api/todos/${todo.id}`) && writes++))
+  await page.locator(`[data-inbox-id="${todo.id}"]`).getByRole('button', { name: '选择日期' }).click()
+  const dialog = page.getByRole('dialog', { name: '批量分配到日期' })
+  const field = dialog.locator('input[type="date"]')
+  await expect(field).toBeFocused()
+  await field.fill(shanghaiDay(-1))
+  await dialog.getByRole('button', { name: '分配到选定日期' }).click()
+  await expect(dialog).toContainText('不能选择今天之前的日期')
+  expect(writes).toBe(0)
+
+  const day = shanghaiDay(3)
+  const saved = putTo(page, todo.id)
+  await field.fill(day)
+  await field.press('Enter')
+  expect((await saved).postDataJSON()).toMatchObject({ taskDate: day })
+  await expect(dialog).toHaveCount(0)
+})
+
 test('inbox: moving the only inbox sub-task moves its parent too', async ({ page, request }) => {
   const { token } = await freshAccountSession(request, 'inbox-parent')
   const parent = await createTodo(request, token, { title: '搬家', taskDate: null })
@@ -50,14 +76,18 @@ test('inbox: moving the only inbox sub-task moves its parent too', async ({ page
   await expect(page.getByText('收集箱是空的')).toBeVisible()
 })
 
-test('inbox: a note whose text holds markup runs no script', async ({ page, request }) => {
+test('inbox: a note whose text or link title holds markup runs no script', async ({ page, request }) => {
   const { token } = await freshAccountSession(request, 'inbox-markup')
-  await createTodo(request, token, { title: '链接', taskDate: null, description: '<img src=x onerror="window.__ran=1"><b>粗</b>' })
+  // The link formatter labels a Notion address with its URI-decoded page title.
+  const notion = 'https://www.notion.so/%3Cimg%20src%3Dx%20onerror%3D__ran%3D1%3E-0123456789abcdef0123456789abcdef'
+  await createTodo(request, token, { title: '链接', taskDate: null, description: `见 ${notion} 和 <img src=x onerror="window.__ran=1"><b>粗</b>` })
   await handOff(page, token, '/inbox')
   await page.getByRole('button', { name: '贴纸视图' }).click()
-  await expect(page.locator('.inbox-note__desc')).toBeVisible()
+  const desc = page.locator('.inbox-note__desc')
+  await expect(desc.locator('a.content-link')).toContainText('<img src=x onerror=__ran=1>')
+  await expect(desc.locator('img')).toHaveCount(0)
+  await expect(desc.locator('b')).toHaveCount(0)
   expect(await page.evaluate(() => (window as unknown as { __ran?: number }).__ran)).toBeUndefined()
-  await expect(page.locator('.inbox-note__desc img[onerror]')).toHaveCount(0)
 })
 
 test('week board: a card dropped on another day sends the computed body', async ({ page, request }) => {
@@ -170,6 +200,31 @@ test('schedule: a one-hour block dragged past midnight saves 23:00 to 24:00 and 
   expect((await saved).postDataJSON()).toEqual({ taskDate: today, startTime: at(22), endTime: at(23) })
 })
 
+test('schedule: a failed block save puts the block back and "重试" saves it', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'schedule-retry')
+  const today = shanghaiDay()
+  const todo = await createTodo(request, token, {
+    title: '复盘', taskDate: today, plannedStartTime: `${today}T21:00`, plannedEndTime: `${today}T22:00`,
+  })
+  await openSchedule(page, token)
+  await page.locator('.schedule__grid').evaluate((el) => el.scrollTo(0, 1200))
+  const block = page.locator(`[data-block="${todo.id}-primary"]`)
+  await expect(block).toContainText('21:00–22:00')
+  await injectFault(request, { method: 'PUT', path: `/todos/${todo.id}/schedule-blocks/primary`, status: 500, body: { success: false, message: '服务忙' }, token })
+
+  await dragBy(page, `[data-block="${todo.id}-primary"]`, 60)
+  const failure = page.getByRole('alert').filter({ hasText: '服务忙' })
+  await expect(failure).toBeVisible()
+  await expect(block).toContainText('21:00–22:00')
+
+  const saved = page.waitForRequest((r) => r.method() === 'PUT' && r.url().endsWith(`/todos/${todo.id}/schedule-blocks/primary`))
+  await failure.getByRole('button', { name: '重试' }).click()
+  const at = (hours: number) => new Date(Date.parse(`${today}T00:00:00+08:00`) + hours * 3_600_000).toISOString()
+  expect((await saved).postDataJSON()).toEqual({ taskDate: today, startTime: at(22), endTime: at(23) })
+  await expect(block).toContainText('22:00–23:00')
+  await expect(failure).toHaveCount(0)
+})
+
 test('schedule: the now line follows the clock', async ({ page, request }) => {
   const { token } = await freshAccountSession(request, 'schedule-clock')
   await page.clock.install({ time: new Date(`${shanghaiDay()}T10:00:30+08:00`) })
@@ -178,6 +233,16 @@ test('schedule: the now line follows the clock', async ({ page, request }) => {
   await expect(now).toHaveAttribute('aria-label', '当前时间 10:00')
   await page.clock.runFor(60_000)
   await expect(now).toHaveAttribute('aria-label', '当前时间 10:01')
+})
+
+test('schedule: a todo of today planned only on a past day is listed as waiting for a new time', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'schedule-reschedule')
+  const [today, yesterday] = [shanghaiDay(), shanghaiDay(-1)]
+  await createTodo(request, token, { title: '补交', taskDate: today, plannedStartTime: `${yesterday}T09:00`, plannedEndTime: `${yesterday}T10:00` })
+  await createTodo(request, token, { title: '准时', taskDate: today, plannedStartTime: `${today}T09:00`, plannedEndTime: `${today}T10:00` })
+  await openSchedule(page, token)
+  await expect(page.locator('.schedule__candidate', { hasText: '补交' }).locator('.schedule__reschedule')).toHaveText('待重新安排')
+  await expect(page.locator('.schedule__candidate', { hasText: '准时' }).locator('.schedule__reschedule')).toHaveCount(0)
 })
 
 test('inbox: "设标签" keeps a todo that already has 10 tags selected', async ({ page, request }) => {
@@ -199,6 +264,35 @@ test('inbox: "设标签" keeps a todo that already has 10 tags selected', async 
   expect(await alerted).toBe('1 项未能设置标签，已保留选中项，请重试。')
   await expect(page.getByText('已选 1 项')).toBeVisible()
   await expect(page.locator(`[data-inbox-id="${full.id}"]`)).toHaveClass(/selected/)
+})
+
+test('inbox list: an inline sub-task carries its parent\'s tags, category and place', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'inbox-subtask')
+  const parent = await createTodo(request, token, { title: '装修', taskDate: null, tags: ['生活/家'], categoryId: 2 })
+  await handOff(page, token, '/inbox')
+  await page.locator(`[data-inbox-id="${parent.id}"]`).getByRole('button', { name: '添加子任务' }).click()
+  const created = page.waitForRequest((r) => r.method() === 'POST' && r.url().endsWith('/api/todos'))
+  const box = page.getByPlaceholder('输入子任务名称，按回车保存...')
+  await box.fill('选瓷砖')
+  await box.press('Enter')
+  expect((await created).postDataJSON()).toMatchObject({
+    title: '选瓷砖', parentId: parent.id, level: 1, sortOrder: 0, status: 'pending', categoryId: 2, taskDate: null, tags: ['生活/家'], tag: '生活/家',
+  })
+  await expect(page.getByTestId('task-list-item').filter({ hasText: '选瓷砖' })).toHaveCount(1)
+})
+
+test('inbox: a bulk assignment whose writes fail says so once and clears the selection', async ({ page, request }) => {
+  const { token } = await freshAccountSession(request, 'inbox-bulk-fail')
+  const ids = [(await createTodo(request, token, { title: '甲', taskDate: null })).id, (await createTodo(request, token, { title: '乙', taskDate: null })).id]
+  await handOff(page, token, '/inbox')
+  for (const id of ids) await page.locator(`[data-inbox-id="${id}"]`).getByLabel('选择').check()
+  await injectFault(request, { method: 'PUT', path: '/todos/*', status: 500, token, times: 2 })
+  const alerts: string[] = []
+  page.on('dialog', (d) => void (alerts.push(d.message()), d.accept()))
+  await page.locator('.inbox__selection').getByRole('button', { name: '明天', exact: true }).click()
+  await expect(page.getByText('已选 2 项')).toHaveCount(0)
+  await expect.poll(() => alerts).toEqual(['操作失败，请重试'])
+  await expect(page.getByTestId('task-list-item')).toHaveCount(2)
 })
 
 test('inbox list: the status menu writes the chosen status and sub-tasks reorder by drag', async ({ page, request }) => {
@@ -227,10 +321,16 @@ test('inbox list: the status menu writes the chosen status and sub-tasks reorder
   expect((await moved).postDataJSON()).toEqual({ sortOrder: 0 })
 })
 
-test('week board page: the editor\'s batch entry opens the board\'s own batch dialog', async ({ page, request }) => {
-  const { token } = await freshAccountSession(request, 'week-batch')
-  await handOff(page, token, '/week')
-  await page.locator('.week-day__add').first().click()
-  await page.getByRole('button', { name: '批量添加' }).click()
-  await expect(page.getByLabel('批量任务')).toBeVisible()
-})
+const OWN_BATCH_PAGES: Array<[string, (page: Page) => Promise<void>]> = [
+  ['/week', (page) => page.locator('.week-day__add').first().click()],
+  ['/inbox', (page) => page.getByRole('button', { name: '新建任务' }).click()],
+]
+for (const [path, openEditor] of OWN_BATCH_PAGES) {
+  test(`${path} page: the editor's batch entry opens the page's own batch dialog`, async ({ page, request }) => {
+    const { token } = await freshAccountSession(request, `batch-${path.slice(1)}`)
+    await handOff(page, token, path)
+    await openEditor(page)
+    await page.getByRole('button', { name: '批量添加' }).click()
+    await expect(page.getByLabel('批量任务')).toBeVisible()
+  })
+}

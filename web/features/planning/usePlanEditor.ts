@@ -1,5 +1,7 @@
 // Hosting the todo editor in a planning view: new todos through the sub-task drafts, edits as changed fields.
+import '../todos/todoTexts'
 import { ref, type Ref } from 'vue'
+import { useI18n } from 'vue-i18n'
 import { apiErrorText } from '@/core/api/apiError'
 import { changedFields } from '@/features/todos/editor/todoEditorForm'
 import { needsViewDate } from '@/features/todos/recurrence'
@@ -19,7 +21,10 @@ export interface PlanEditorState {
   submit: (body: TodoBody) => Promise<void>
 }
 
-export function usePlanEditor(todos: TodosState, afterWrite: () => Promise<void> | void, failureText = '操作失败，请重试'): PlanEditorState & { afterBatch: () => Promise<void> } {
+/** `failureText` is read when a write fails, so it follows the interface language. */
+export function usePlanEditor(todos: TodosState, afterWrite: () => Promise<void> | void, failureText?: () => string): PlanEditorState & { afterBatch: () => Promise<void> } {
+  const { t } = useI18n()
+  const failed = failureText ?? (() => t('todo.failures.action'))
   const show = ref(false)
   const editing = ref<Todo | null>(null)
   const day = ref<string | null>(null)
@@ -49,7 +54,7 @@ export function usePlanEditor(todos: TodosState, afterWrite: () => Promise<void>
       show.value = false
       await afterWrite()
     } catch (e) {
-      failure.value = apiErrorText(e, failureText)
+      failure.value = apiErrorText(e, failed())
     } finally {
       saving.value = false
     }

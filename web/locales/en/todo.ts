@@ -361,6 +361,7 @@ export default {
     deleteSeries: ' It repeats, so the whole repeating plan will be removed.',
     previous: 'Previous week',
     next: 'Next week',
+    backToTodo: 'Back to to-dos',
     thisWeek: 'This week',
     hint: 'Drag a card to another day · Double-click empty space to add',
     moreActions: 'More actions',

@@ -359,6 +359,7 @@ export default {
     deleteSeries: ' Es una tarea repetida: se eliminará todo el plan de repeticiones.',
     previous: 'Semana anterior',
     next: 'Semana siguiente',
+    backToTodo: 'Volver a tareas',
     thisWeek: 'Esta semana',
     hint: 'Arrastra una tarjeta a otro día · Doble clic en un hueco para crear',
     moreActions: 'Más acciones',

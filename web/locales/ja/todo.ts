@@ -359,6 +359,7 @@ export default {
     deleteSeries: '繰り返しタスクのため、削除すると繰り返しの予定がすべて消えます。',
     previous: '前の週',
     next: '次の週',
+    backToTodo: 'ToDoに戻る',
     thisWeek: '今週',
     hint: 'カードをドラッグして別の日へ · 空白をダブルクリックで新規作成',
     moreActions: 'その他の操作',

@@ -359,6 +359,7 @@ export default {
     deleteSeries: ' 반복 작업이라 삭제하면 반복 계획 전체가 지워져요.',
     previous: '이전 주',
     next: '다음 주',
+    backToTodo: '할 일로 돌아가기',
     thisWeek: '이번 주',
     hint: '카드를 끌어 다른 날로 옮기기 · 빈 곳을 두 번 클릭해 새로 만들기',
     moreActions: '더 보기',

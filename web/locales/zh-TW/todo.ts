@@ -359,6 +359,7 @@ export default {
     deleteSeries: '這是重複任務，刪除後整個重複計畫都會被移除。',
     previous: '上一週',
     next: '下一週',
+    backToTodo: '返回待辦',
     thisWeek: '本週',
     hint: '拖曳卡片換到另一天 · 按兩下空白處新增',
     moreActions: '更多操作',

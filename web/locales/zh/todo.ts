@@ -361,6 +361,7 @@ export default {
     deleteSeries: '这是重复任务，删除后整个重复计划都会被移除。',
     previous: '上一周',
     next: '下一周',
+    backToTodo: '返回待办',
     thisWeek: '本周',
     hint: '拖动卡片换到另一天 · 双击空白新建',
     moreActions: '更多操作',

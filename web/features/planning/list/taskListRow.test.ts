@@ -23,12 +23,14 @@ describe('planning list rows', () => {
   })
 
   it.each([
-    ['a day from last week offers all four', '2026-03-02', ['顺延到今天', '顺延到明天', '顺延到后天', '顺延到下周一']],
-    ['today leaves out today', '2026-03-10', ['顺延到明天', '顺延到后天', '顺延到下周一']],
-    ['next Monday leaves it out', '2026-03-16', ['顺延到今天', '顺延到明天', '顺延到后天']],
-    ['an inbox row has none', null, []],
-  ])('postponing %s', (_name, day, labels) => {
+    ['a day from last week offers all four', '2026-03-02', ['today', 'tomorrow', 'dayAfter', 'nextMonday'], '2026-03-16'],
+    ['today leaves out today', '2026-03-10', ['tomorrow', 'dayAfter', 'nextMonday'], '2026-03-16'],
+    ['next Monday leaves it out', '2026-03-16', ['today', 'tomorrow', 'dayAfter'], '2026-03-12'],
+    ['an inbox row has none', null, [], undefined],
+  ])('postponing %s', (_name, day, keys, lastDay) => {
     // 2026-03-10 is a Tuesday.
-    expect(postponeChoices(day, '2026-03-10').map((c) => c.label)).toEqual(labels)
+    const choices = postponeChoices(day, '2026-03-10')
+    expect(choices.map((c) => c.key)).toEqual(keys)
+    expect(choices.at(-1)?.day).toBe(lastDay)
   })
 })

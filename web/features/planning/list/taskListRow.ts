@@ -8,11 +8,12 @@ import type { Todo, TodoStatus } from '@/features/todos/todoTypes'
 /** The default working day needs no badge. */
 const PLAIN_DAY = ['09:00', '18:00']
 
-export const ROW_STATUSES: ReadonlyArray<{ status: TodoStatus; label: string }> = [
-  { status: 'pending', label: '未开始' },
-  { status: 'in-progress', label: '进行中' },
-  { status: 'completed', label: '已完成' },
-  { status: 'cancelled', label: '已取消' },
+/** The statuses a row's menu offers, with their text keys. */
+export const ROW_STATUSES: ReadonlyArray<{ status: TodoStatus; key: string }> = [
+  { status: 'pending', key: 'pending' },
+  { status: 'in-progress', key: 'inProgress' },
+  { status: 'completed', key: 'completed' },
+  { status: 'cancelled', key: 'cancelled' },
 ]
 
 export function plannedBadge(todo: Pick<Todo, 'plannedStartTime' | 'plannedEndTime'>, zone: string): string {
@@ -29,12 +30,13 @@ export function sortTimeText(value: string | null | undefined, today: string, zo
   return wall.slice(0, 10) === today ? wall.slice(11, 16) : wall.slice(5, 10)
 }
 
-export function postponeChoices(taskDate: string | null | undefined, today: string): Array<{ label: string; day: string }> {
+/** The days a dated row can be postponed to, each with its text key, leaving out the row's own day. */
+export function postponeChoices(taskDate: string | null | undefined, today: string): Array<{ key: string; day: string }> {
   if (!taskDate) return []
   return [
-    { label: '顺延到今天', day: today },
-    { label: '顺延到明天', day: addDays(today, 1) },
-    { label: '顺延到后天', day: addDays(today, 2) },
-    { label: '顺延到下周一', day: nextMonday(today) },
+    { key: 'today', day: today },
+    { key: 'tomorrow', day: addDays(today, 1) },
+    { key: 'dayAfter', day: addDays(today, 2) },
+    { key: 'nextMonday', day: nextMonday(today) },
   ].filter((c) => c.day !== taskDate)
 }
