@@ -15,11 +15,13 @@ class ControlledObserver {
   disconnect() { observers.delete(this) }
   unobserve() {}
   takeRecords() { return [] }
-  report(isIntersecting: boolean) {
-    this.callback([{ isIntersecting, intersectionRatio: isIntersecting ? 1 : 0, target: this.target! } as IntersectionObserverEntry], this as never)
+  report(isIntersecting: boolean, ratio: number) {
+    this.callback([{ isIntersecting, intersectionRatio: ratio, target: this.target! } as IntersectionObserverEntry], this as never)
   }
 }
-const setOnScreen = (visible: boolean) => [...observers].forEach((o) => o.report(visible))
+/** `true` is all of the section on screen, `false` none of it, a number that share of it. */
+const setOnScreen = (visible: boolean | number) =>
+  [...observers].forEach((o) => o.report(visible !== false && visible !== 0, visible === true ? 1 : Number(visible)))
 
 function mountSection() {
   let timers!: ReturnType<typeof useDemoTimers>
@@ -57,6 +59,23 @@ describe('useDemoTimers', () => {
     expect(steps).toEqual(['start', 'later'])
     await vi.advanceTimersByTimeAsync(100)
     expect(ticks).toHaveBeenCalledTimes(2)
+    wrapper.unmount()
+  })
+
+  it.each([
+    { startsAt: 0.18, shown: 0.1, runs: false },
+    { startsAt: 0.18, shown: 0.3, runs: true },
+    // A demo that starts at a smaller share keeps playing at that share.
+    { startsAt: 0.12, shown: 0.15, runs: true },
+  ])('a section started at $startsAt and $shown on screen runs its timers: $runs', async ({ startsAt, shown, runs }) => {
+    const { wrapper, timers } = mountSection()
+    timers.whenVisible(wrapper.element, startsAt, () => undefined)
+    setOnScreen(true)
+    setOnScreen(shown)
+    const later = vi.fn()
+    timers.later(100, later)
+    await vi.advanceTimersByTimeAsync(200)
+    expect(later).toHaveBeenCalledTimes(runs ? 1 : 0)
     wrapper.unmount()
   })
 

@@ -4,6 +4,9 @@
 // come back, so a demo scrolled past neither re-renders nor paints.
 import { onBeforeUnmount } from 'vue'
 
+/** A section less visible than this is scrolled past: its demo waits (sections also reveal at this share). */
+export const SHOWN_RATIO = 0.18
+
 export function prefersFinalState(win: typeof window = window): boolean {
   return typeof win.IntersectionObserver !== 'function' || win.matchMedia?.('(prefers-reduced-motion: reduce)').matches === true
 }
@@ -68,15 +71,16 @@ export function useDemoTimers() {
     tick(start)
   }
 
-  // Follows whether the section is on screen at all; held work runs when it is back. The section itself is
-  // observed: inside a section skipped by `content-visibility`, an element's intersection is not updated.
-  function track(element: Element): void {
+  // Follows whether the section is on screen, as much of it as reveals a section; held work runs when it is
+  // back. The section itself is observed: inside a section skipped by `content-visibility`, an element's
+  // intersection is not updated.
+  function track(element: Element, ratio: number): void {
     if (tracking) return
     tracking = true
     followOnScreen(element, (on) => {
       onScreen = on
       if (onScreen) held.splice(0).forEach((run) => run())
-    })
+    }, ratio)
   }
 
   /** Runs `run` once, the first time `element` is at least `ratio` visible; from then on the section pauses off screen. */
@@ -86,7 +90,8 @@ export function useDemoTimers() {
       if (entries.some((e) => e.isIntersecting && e.intersectionRatio >= ratio)) {
         observer.disconnect()
         observers.delete(observer)
-        track(element)
+        // A demo that starts at a smaller share does not pause at once.
+        track(element, Math.min(ratio, SHOWN_RATIO))
         run()
       }
     }, { threshold: [ratio] })
