@@ -170,6 +170,14 @@ test('with the lock on, the privacy screen survives a reload, covers the prompt 
   await expect(page.locator('.bv-focus-restore')).toHaveCount(0)
   // The screen is what the middle of the window shows.
   expect(await page.evaluate(() => !!document.elementFromPoint(innerWidth / 2, innerHeight / 2)?.closest('.bv-focus-privacy'))).toBe(true)
+  // The keyboard stays among the screen's own controls, both ways round.
+  const focused = () => page.evaluate(() => (document.activeElement?.closest('.bv-focus-privacy') ? document.activeElement.textContent?.trim() : 'outside'))
+  const controls = (await privacyScreen(page).getByRole('button').allTextContents()).map((t) => t.trim())
+  expect(await focused()).toBe(controls[0])
+  await page.keyboard.press('Shift+Tab')
+  expect(await focused()).toBe(controls[controls.length - 1])
+  for (const _ of controls) await page.keyboard.press('Tab')
+  expect(await focused()).toBe(controls[controls.length - 1])
   await privacyScreen(page).getByRole('button', { name: '退出隐私屏' }).click()
   await expect(page.locator('.bv-focus-restore').getByTestId('focus-restore-line')).toContainText('「此前的专注」开始于')
 })
