@@ -105,6 +105,26 @@ describe('the focus dialog', () => {
     modal.unmount()
   })
 
+  it('holds the page still behind the dialog and the privacy screen, and lets it go when minimised', async () => {
+    document.documentElement.style.overflow = 'auto'
+    const modal = mountFor(1)
+    const focus = useFocusStore()
+    const overflow = () => document.documentElement.style.overflow
+    expect(overflow()).toBe('auto')
+    focus.openModal()
+    await flushPromises()
+    expect(overflow()).toBe('hidden')
+    ;(button('开始专注') as HTMLButtonElement).click()
+    focus.closeModal()
+    await flushPromises()
+    expect(overflow()).toBe('auto')
+    focus.openModal()
+    await flushPromises()
+    modal.unmount()
+    expect(overflow()).toBe('auto')
+    document.documentElement.style.overflow = ''
+  })
+
   it('stays silent at the end when muted', async () => {
     localStorage.setItem('bv_focus_mute', '1')
     const modal = mountFor(1)
@@ -130,7 +150,9 @@ describe('the focus dialog', () => {
     ;(button('开始专注') as HTMLButtonElement).click()
     await vi.advanceTimersByTimeAsync(1_000)
     expect(played).not.toHaveBeenCalled()
-    await vi.advanceTimersByTimeAsync(25 * 60_000)
+    // The clock's next tick finds the work phase over.
+    vi.setSystemTime(Date.now() + 25 * 60_000)
+    await vi.advanceTimersByTimeAsync(200)
     expect(focus.pomodoroPhase).toBe('short-break')
     focus.skipPomodoroPhase()
     expect(focus.pomodoroPhase).toBe('work')
