@@ -181,6 +181,22 @@ describe('the focus dialog', () => {
     modal.unmount()
   })
 
+  it('toggles mute with the bell, playing the chosen sound only when it un-mutes', async () => {
+    localStorage.setItem('bv_focus_mute', '1')
+    localStorage.setItem('bv_focus_sound', 'warm')
+    const modal = mountFor(1)
+    useFocusStore().openModal()
+    await flushPromises()
+    const bell = (title: string) => body().querySelector<HTMLButtonElement>(`[title="${title}"]`)
+    bell('提示音已关闭，点击开启')!.click()
+    await flushPromises()
+    expect([localStorage.getItem('bv_focus_mute'), played.mock.calls]).toEqual(['0', [['warm', true]]])
+    bell('提示音已开启，点击静音')!.click()
+    await flushPromises()
+    expect([localStorage.getItem('bv_focus_mute'), played.mock.calls.length]).toEqual(['1', 1])
+    modal.unmount()
+  })
+
   it('starts a capture for its own account only, and not over a running session', async () => {
     const modal = mountFor(7)
     const focus = useFocusStore()
