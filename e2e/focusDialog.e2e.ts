@@ -170,6 +170,9 @@ test('with the lock on, the privacy screen survives a reload, covers the prompt 
   await expect(dialog(page)).toHaveCount(0)
   await expect(privacyScreen(page).getByTestId('privacy-state')).toHaveText('自由专注中')
   await expect(privacyScreen(page)).toContainText('专注任务、标签和页面内容不会显示')
+  // Its heading reads light on the dark screen, whatever the page's theme does to headings.
+  const screenInk = await privacyScreen(page).evaluate((el) => getComputedStyle(el).color)
+  await expect(privacyScreen(page).getByRole('heading', { name: '当前内容已隐藏' })).toHaveCSS('color', screenInk)
   await expect(privacyScreen(page)).not.toContainText('机密方案')
   await page.reload()
   await expect(privacyScreen(page)).toBeVisible()
