@@ -46,22 +46,31 @@ test.beforeEach(async ({ page }) => {
   await page.clock.install()
 })
 
-test('a 30-minute free session ends at its limit as a record of exactly 30 minutes', async ({ page, request }) => {
-  const session = await freshAccountSession(request, 'focus-limit')
-  await openDialogOnTodo(page, request, session, '写方案')
-  await dialog(page).getByRole('button', { name: '30分钟' }).click()
-  await expect(dialog(page)).toContainText('到 30分钟 自动记录到时间线')
-  await holdClock(page)
-  await dialog(page).getByRole('button', { name: '开始专注', exact: true }).click()
-  await page.clock.fastForward('29:59')
-  await expect(dialog(page).getByTestId('focus-clock')).toHaveText('29:59')
-  await page.clock.fastForward('10:00')
-  await page.clock.resume()
-  await expect(page.getByText('本轮专注已到上限')).toBeVisible()
-  await expect(page.getByTestId('focus-summary-text')).toContainText('本次专注 30 分钟，已生成时间记录。')
-  const records = await focusRecords(request, session.token)
-  expect(records.map((r) => [r.content, lengthMs(r)])).toEqual([['待办：写方案', 30 * 60_000]])
-})
+const endsOnTheirOwn = [
+  { name: 'a 30-minute free session ends at its limit', mode: '自由计时', length: '30分钟', idle: '到 30分钟 自动记录到时间线', minutes: 30, title: '本轮专注已到上限' },
+  { name: 'a 15-minute countdown ends on time', mode: '倒计时', length: '15', idle: '倒计时 15 分钟', minutes: 15, title: '专注完成' },
+]
+
+for (const c of endsOnTheirOwn) {
+  test(`${c.name} as a record of exactly ${c.minutes} minutes`, async ({ page, request }) => {
+    const session = await freshAccountSession(request, 'focus-limit')
+    await openDialogOnTodo(page, request, session, '写方案')
+    await dialog(page).getByRole('button', { name: c.mode }).click()
+    await dialog(page).getByRole('button', { name: c.length, exact: true }).click()
+    await expect(dialog(page)).toContainText(c.idle)
+    await holdClock(page)
+    await dialog(page).getByRole('button', { name: '开始专注', exact: true }).click()
+    await page.clock.fastForward(c.minutes * 60_000 - 1000)
+    // Elapsed in free mode, remaining in a countdown.
+    await expect(dialog(page).getByTestId('focus-clock')).toHaveText(c.mode === '倒计时' ? '00:01' : `${c.minutes - 1}:59`)
+    await page.clock.fastForward('10:00')
+    await page.clock.resume()
+    await expect(page.getByText(c.title)).toBeVisible()
+    await expect(page.getByTestId('focus-summary-text')).toContainText(`本次专注 ${c.minutes} 分钟，已生成时间记录。`)
+    const records = await focusRecords(request, session.token)
+    expect(records.map((r) => [r.content, lengthMs(r)])).toEqual([['待办：写方案', c.minutes * 60_000]])
+  })
+}
 
 test('59 seconds of work make no record, 60 seconds a record of one minute', async ({ page, request }) => {
   const session = await freshAccountSession(request, 'focus-minute')
@@ -161,6 +170,9 @@ test('with the lock on, the privacy screen survives a reload, covers the prompt 
   await expect(dialog(page)).toHaveCount(0)
   await expect(privacyScreen(page).getByTestId('privacy-state')).toHaveText('自由专注中')
   await expect(privacyScreen(page)).toContainText('专注任务、标签和页面内容不会显示')
+  // Its heading reads light on the dark screen, whatever the page's theme does to headings.
+  const screenInk = await privacyScreen(page).evaluate((el) => getComputedStyle(el).color)
+  await expect(privacyScreen(page).getByRole('heading', { name: '当前内容已隐藏' })).toHaveCSS('color', screenInk)
   await expect(privacyScreen(page)).not.toContainText('机密方案')
   await page.reload()
   await expect(privacyScreen(page)).toBeVisible()
@@ -170,6 +182,14 @@ test('with the lock on, the privacy screen survives a reload, covers the prompt 
   await expect(page.locator('.bv-focus-restore')).toHaveCount(0)
   // The screen is what the middle of the window shows.
   expect(await page.evaluate(() => !!document.elementFromPoint(innerWidth / 2, innerHeight / 2)?.closest('.bv-focus-privacy'))).toBe(true)
+  // The keyboard stays among the screen's own controls, both ways round.
+  const focused = () => page.evaluate(() => (document.activeElement?.closest('.bv-focus-privacy') ? document.activeElement.textContent?.trim() : 'outside'))
+  const controls = (await privacyScreen(page).getByRole('button').allTextContents()).map((t) => t.trim())
+  expect(await focused()).toBe(controls[0])
+  await page.keyboard.press('Shift+Tab')
+  expect(await focused()).toBe(controls[controls.length - 1])
+  for (const _ of controls) await page.keyboard.press('Tab')
+  expect(await focused()).toBe(controls[controls.length - 1])
   await privacyScreen(page).getByRole('button', { name: '退出隐私屏' }).click()
   await expect(page.locator('.bv-focus-restore').getByTestId('focus-restore-line')).toContainText('「此前的专注」开始于')
 })

@@ -197,4 +197,19 @@ describe('what the root renders', () => {
     const onAdmin = await mountAt('/admin/dashboard')
     expect(onAdmin.wrapper.find('.bv-assistant').exists()).toBe(false)
   })
+
+  it('looks for a stored focus session again when the account switches', async () => {
+    const startedMs = Date.now() - 10 * 60_000
+    localStorage.setItem('bv_focus_session', JSON.stringify({
+      accountId: 8, todoId: null, todoTitle: '八号的专注', currentTodo: { title: '八号的专注' }, mode: 'custom', customMinutes: 25, freeLimitMinutes: 180,
+      phaseStartMs: startedMs, workAccMs: 0, recordedWorkMs: 0, pomodoroPhase: 'work', workCount: 0, sessionStartMs: startedMs,
+    }))
+    const { auth } = await mountAt('/todo')
+    await settle()
+    expect(document.querySelector('.bv-focus-restore')).toBeNull()
+    auth.token = 'tok-8'
+    auth.user = { ...longTimeUser, id: 8, email: 'b@velquora.test' }
+    await settle()
+    expect(document.querySelector('.bv-focus-restore')?.textContent).toContain('「八号的专注」')
+  })
 })

@@ -75,6 +75,56 @@ describe('the focus dialog', () => {
     modal.unmount()
   })
 
+  it('marks a session paused only while its clock stands, not in the moment after a start', async () => {
+    const modal = mountFor(1)
+    useFocusStore().openModal()
+    await flushPromises()
+    const line = () => body().querySelector('[data-testid="focus-line"]')?.textContent ?? ''
+    const seen: string[] = []
+    const watch = async (ms: number) => {
+      for (let t = 0; t < ms; t += 50) {
+        await vi.advanceTimersByTimeAsync(50)
+        seen.push(line())
+      }
+    }
+    // Just before the dialog's next look, so that look comes before the clock's first tick.
+    await vi.advanceTimersByTimeAsync(590)
+    ;(button('开始专注') as HTMLButtonElement).click()
+    await watch(1_500)
+    expect(seen.filter((l) => l.startsWith('已暂停'))).toEqual([])
+    ;(button('暂停') as HTMLButtonElement).click()
+    await flushPromises()
+    expect(line()).toMatch(/^已暂停 · /)
+    seen.length = 0
+    await watch(1_500)
+    expect(seen.every((l) => l.startsWith('已暂停'))).toBe(true)
+    ;(button('继续') as HTMLButtonElement).click()
+    seen.length = 0
+    await watch(1_500)
+    expect(seen.filter((l) => l.startsWith('已暂停'))).toEqual([])
+    modal.unmount()
+  })
+
+  it('holds the page still behind the dialog and the privacy screen, and lets it go when minimised', async () => {
+    document.documentElement.style.overflow = 'auto'
+    const modal = mountFor(1)
+    const focus = useFocusStore()
+    const overflow = () => document.documentElement.style.overflow
+    expect(overflow()).toBe('auto')
+    focus.openModal()
+    await flushPromises()
+    expect(overflow()).toBe('hidden')
+    ;(button('开始专注') as HTMLButtonElement).click()
+    focus.closeModal()
+    await flushPromises()
+    expect(overflow()).toBe('auto')
+    focus.openModal()
+    await flushPromises()
+    modal.unmount()
+    expect(overflow()).toBe('auto')
+    document.documentElement.style.overflow = ''
+  })
+
   it('stays silent at the end when muted', async () => {
     localStorage.setItem('bv_focus_mute', '1')
     const modal = mountFor(1)
@@ -83,6 +133,32 @@ describe('the focus dialog', () => {
     await vi.advanceTimersByTimeAsync(5_000)
     await flushPromises()
     expect(played).not.toHaveBeenCalled()
+    modal.unmount()
+  })
+
+  it.each([
+    ['sounds', '0', 2],
+    ['stays silent muted', '1', 0],
+  ])('a pomodoro %s at each phase change, never at its start', async (_, mute, alerts) => {
+    localStorage.setItem('bv_focus_mute', mute)
+    createRecord.mockResolvedValue({ success: true, data: {} })
+    const modal = mountFor(1)
+    const focus = useFocusStore()
+    focus.openModal()
+    focus.switchMode('pomodoro')
+    await flushPromises()
+    ;(button('开始专注') as HTMLButtonElement).click()
+    await vi.advanceTimersByTimeAsync(1_000)
+    expect(played).not.toHaveBeenCalled()
+    // The clock's next tick finds the work phase over.
+    vi.setSystemTime(Date.now() + 25 * 60_000)
+    await vi.advanceTimersByTimeAsync(200)
+    expect(focus.pomodoroPhase).toBe('short-break')
+    focus.skipPomodoroPhase()
+    expect(focus.pomodoroPhase).toBe('work')
+    await flushPromises()
+    expect(played).toHaveBeenCalledTimes(alerts)
+    expect(played.mock.calls.every(([, user]) => user === false)).toBe(true)
     modal.unmount()
   })
 
@@ -102,6 +178,22 @@ describe('the focus dialog', () => {
     expect(localStorage.getItem('bv_focus_sound')).toBe('chime')
     expect(toasts.error).toHaveBeenCalledWith('提示音未能启动')
     expect(body().querySelector('.bv-focus-menu__hint')?.textContent).toBe('提示音未能启动')
+    modal.unmount()
+  })
+
+  it('toggles mute with the bell, playing the chosen sound only when it un-mutes', async () => {
+    localStorage.setItem('bv_focus_mute', '1')
+    localStorage.setItem('bv_focus_sound', 'warm')
+    const modal = mountFor(1)
+    useFocusStore().openModal()
+    await flushPromises()
+    const bell = (title: string) => body().querySelector<HTMLButtonElement>(`[title="${title}"]`)
+    bell('提示音已关闭，点击开启')!.click()
+    await flushPromises()
+    expect([localStorage.getItem('bv_focus_mute'), played.mock.calls]).toEqual(['0', [['warm', true]]])
+    bell('提示音已开启，点击静音')!.click()
+    await flushPromises()
+    expect([localStorage.getItem('bv_focus_mute'), played.mock.calls.length]).toEqual(['1', 1])
     modal.unmount()
   })
 

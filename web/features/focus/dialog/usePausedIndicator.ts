@@ -8,6 +8,7 @@ export function usePausedIndicator(elapsedMs: () => number, isRunning: () => boo
   const paused = ref(false)
   let previous = elapsedMs()
   let timer: ReturnType<typeof setInterval> | null = null
+  let mounted = false
 
   function look(): void {
     const now = elapsedMs()
@@ -15,13 +16,28 @@ export function usePausedIndicator(elapsedMs: () => number, isRunning: () => boo
     previous = now
   }
 
-  /** The pause and continue buttons show their effect before the next look. */
+  function restartLooks(): void {
+    if (timer !== null) clearInterval(timer)
+    timer = mounted ? setInterval(look, PAUSE_LOOK_MS) : null
+  }
+
+  /**
+   * The pause and continue buttons (and a start) show their effect at once. The next look then waits a
+   * whole period: one due right after a start would find the clock not yet ticked and read it as paused.
+   */
   function flip(to: boolean): void {
     paused.value = to
     previous = elapsedMs()
+    restartLooks()
   }
 
-  onMounted(() => (timer = setInterval(look, PAUSE_LOOK_MS)))
-  onBeforeUnmount(() => timer !== null && clearInterval(timer))
+  onMounted(() => {
+    mounted = true
+    restartLooks()
+  })
+  onBeforeUnmount(() => {
+    mounted = false
+    restartLooks()
+  })
   return { paused, flip }
 }

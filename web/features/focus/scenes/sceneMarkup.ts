@@ -62,7 +62,7 @@ const scenes: Record<string, (dark: boolean) => string[]> = {
     scatter({ kind: 'firefly', count: 18, color: '#e6ff9e', top: [66, 94], size: [2, 4], seconds: 6, spread: 9 }), grain(), vignette(),
   ],
   golden: () => [
-    base('linear-gradient(180deg, #3b2148, #a34d40 55%, #f0a35a)'), orb('#ffe2a6', 'rgba(255, 170, 90, 0.65)', 44, 54, 20),
+    base('linear-gradient(180deg, #3b2148, #a34d40 55%, #f0a35a)'), orb('#ffe2a6', 'rgba(255, 170, 90, 0.65)', 68, 56, 18),
     clouds(3, 'rgba(255, 200, 160, 0.35)', [10, 34]), bands('hills', ['#7a3a3c', '#57283a', '#361a2e'], [66, 76, 86]),
     motes(14, 'rgba(255, 230, 170, 0.8)'), bokeh(10, 'rgba(255, 205, 130, 0.22)', [10, 60]), grain(),
   ],

@@ -29,6 +29,17 @@ class FakeContext {
   resume() {
     return new Promise<void>((resolve, reject) => this.resumeCalls.push({ resolve, reject }))
   }
+  suspendCalls = 0
+  finishSuspend: (() => void) | null = null
+  suspend() {
+    this.suspendCalls++
+    return new Promise<void>((resolve) => {
+      this.finishSuspend = () => {
+        this.state = 'suspended'
+        resolve()
+      }
+    })
+  }
   allowResume(state = 'running') {
     this.state = state
     for (const call of this.resumeCalls.splice(0)) call.resolve()
@@ -146,6 +157,58 @@ describe('playAlertSound', () => {
   })
 })
 
+describe('a quiet context', () => {
+  beforeEach(() => vi.useFakeTimers())
+  afterEach(() => vi.useRealTimers())
+
+  async function playedOnce() {
+    const { audio, made } = setUp()
+    const first = audio.playAlertSound('ping', true)
+    made[0]!.allowResume()
+    expect(await first).toEqual({ ok: true })
+    return { audio, ctx: made[0]! }
+  }
+
+  it('rests once its last sound has ended, and wakes for the next', async () => {
+    const { audio, ctx } = await playedOnce()
+    expect(ctx.suspendCalls).toBe(0)
+    ctx.sources[0]!.onended!()
+    expect(ctx.suspendCalls).toBe(1)
+    ctx.finishSuspend!()
+    await vi.advanceTimersByTimeAsync(0)
+    const next = audio.playAlertSound('ping')
+    await vi.advanceTimersByTimeAsync(0)
+    ctx.allowResume()
+    expect(await next).toEqual({ ok: true })
+    expect(ctx.sources).toHaveLength(2)
+  })
+
+  it('keeps running while another sound still plays', async () => {
+    const { audio, ctx } = await playedOnce()
+    expect(await audio.playAlertSound('warm')).toEqual({ ok: true })
+    // The first one, cut off by the second, reports its end afterwards.
+    ctx.sources[0]!.onended!()
+    expect(ctx.suspendCalls).toBe(0)
+    ctx.sources[1]!.onended!()
+    expect(ctx.suspendCalls).toBe(1)
+  })
+
+  it('lets a resting context finish going to sleep before waking it for a new sound', async () => {
+    const { audio, ctx } = await playedOnce()
+    ctx.sources[0]!.onended!()
+    const next = audio.playAlertSound('chime')
+    await vi.advanceTimersByTimeAsync(0)
+    // Resuming before the suspend lands would leave the new sound playing into a stopped context.
+    expect(ctx.resumeCalls).toHaveLength(0)
+    ctx.finishSuspend!()
+    await vi.advanceTimersByTimeAsync(0)
+    expect(ctx.resumeCalls).toHaveLength(1)
+    ctx.allowResume()
+    expect(await next).toEqual({ ok: true })
+    expect(ctx.sources[1]!.started).toBe(1)
+  })
+})
+
 describe('unlockAudio', () => {
   it('starts resuming and plays one silent sample without waiting', () => {
     const { audio, made } = setUp()
@@ -154,6 +217,10 @@ describe('unlockAudio', () => {
     expect(ctx.resumeCalls).toHaveLength(1)
     expect(ctx.buffers.map((b) => b.length)).toEqual([1])
     expect(ctx.sources[0]!.started).toBe(1)
+    // Once the silent sample has played, nothing keeps the context awake.
+    ctx.allowResume()
+    ctx.sources[0]!.onended!()
+    expect(ctx.suspendCalls).toBe(1)
   })
 
   it('swallows every failure', () => {

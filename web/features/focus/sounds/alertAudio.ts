@@ -9,6 +9,8 @@ export interface AlertAudioContext {
   readonly sampleRate: number
   readonly destination: AudioNode
   resume(): Promise<void>
+  /** Absent on some stand-ins; the player then leaves the context running. */
+  suspend?(): Promise<void>
   close(): Promise<void>
   createBuffer(channels: number, length: number, sampleRate: number): AudioBuffer
   createBufferSource(): AudioBufferSourceNode
@@ -39,6 +41,26 @@ export function createAlertAudio(makeContext: ContextMaker) {
   let buffers = new Map<AlertSoundId, AudioBuffer>()
   let current: AudioBufferSourceNode | null = null
   let sequence = 0
+  // Sources still sounding and plays still waiting for the context. A running context renders silence
+  // without end (a thread of the web process, the output device held open), so it rests between sounds.
+  let sounding = 0
+  let waiting = 0
+  /** A suspend on its way: a play waits for it, or the context would stop under the new sound. */
+  let resting: Promise<void> | null = null
+
+  function restWhenQuiet(ctx: AlertAudioContext): void {
+    if (sounding > 0 || waiting > 0 || ctx !== context || ctx.state !== 'running' || resting || !ctx.suspend) return
+    let asked: Promise<void>
+    try {
+      asked = ctx.suspend()
+    } catch {
+      return
+    }
+    const done = asked.catch(() => {}).then(() => {
+      if (resting === done) resting = null
+    })
+    resting = done
+  }
 
   function getContext(revive: boolean): AlertAudioContext | null {
     if (context && context.state === 'interrupted' && revive) {
@@ -53,18 +75,23 @@ export function createAlertAudio(makeContext: ContextMaker) {
       }
       buffers = new Map()
       current = null
+      sounding = 0
+      resting = null
     }
     return context
   }
 
   async function resume(ctx: AlertAudioContext): Promise<void> {
-    if (ctx.state === 'running') return
+    const suspending = resting
+    if (!suspending && ctx.state === 'running') return
     let timer: ReturnType<typeof setTimeout> | undefined
     const limit = new Promise<never>((_, reject) => {
       timer = setTimeout(() => reject(new Error('Audio resume timed out')), RESUME_LIMIT_MS)
     })
+    // Asked at once when nothing is in the way: inside a user gesture is where a browser allows it.
+    const resumed = suspending ? suspending.then(() => ctx.resume()) : ctx.resume()
     try {
-      await Promise.race([ctx.resume(), limit])
+      await Promise.race([resumed, limit])
     } finally {
       clearTimeout(timer)
     }
@@ -89,8 +116,11 @@ export function createAlertAudio(makeContext: ContextMaker) {
     source.onended = () => {
       source.disconnect()
       if (current === source) current = null
+      if (ctx === context) sounding -= 1
+      restWhenQuiet(ctx)
     }
     source.start()
+    sounding += 1
     return source
   }
 
@@ -98,13 +128,19 @@ export function createAlertAudio(makeContext: ContextMaker) {
     const mine = ++sequence
     const ctx = getContext(userInitiated)
     if (!ctx) return { ok: false, reason: 'unavailable', message: ALERT_TEXTS.unavailable }
+    waiting += 1
     try {
       await resume(ctx)
     } catch {
       if (mine !== sequence) return { ok: false, reason: 'superseded', message: '' }
       return { ok: false, reason: 'blocked', message: ALERT_TEXTS.blocked }
+    } finally {
+      waiting -= 1
     }
-    if (mine !== sequence || ctx !== context) return { ok: false, reason: 'superseded', message: '' }
+    if (mine !== sequence || ctx !== context) {
+      restWhenQuiet(ctx)
+      return { ok: false, reason: 'superseded', message: '' }
+    }
     try {
       try {
         current?.stop()
@@ -114,6 +150,7 @@ export function createAlertAudio(makeContext: ContextMaker) {
       current = startSource(ctx, bufferFor(ctx, isAlertSoundId(id) ? id : DEFAULT_ALERT_SOUND))
       return { ok: true }
     } catch {
+      restWhenQuiet(ctx)
       return { ok: false, reason: 'failed', message: ALERT_TEXTS.failed }
     }
   }
@@ -124,11 +161,7 @@ export function createAlertAudio(makeContext: ContextMaker) {
       const ctx = getContext(true)
       if (!ctx) return
       resume(ctx).catch(() => {})
-      const silent = ctx.createBufferSource()
-      silent.buffer = ctx.createBuffer(1, 1, ctx.sampleRate)
-      silent.connect(ctx.destination)
-      silent.onended = () => silent.disconnect()
-      silent.start()
+      startSource(ctx, ctx.createBuffer(1, 1, ctx.sampleRate))
     } catch {
       // Unlocking is only a chance to be allowed to play later.
     }
