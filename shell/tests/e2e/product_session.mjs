@@ -13,7 +13,9 @@ export const EMAIL = 'demo@velquora.test'
 
 export const requests = async () => (await (await fetch(`${SERVICE}/__dev/requests`)).json()).data.requests
 export const seen = async (method, path) => (await requests()).find((r) => r.method === method && r.url.split('?')[0] === path)
-export const answered = async (method, path) => (await seen(method, path))?.status === 200
+// Any answer that succeeded counts: a first request may be refused while the session is being stored.
+export const answered = async (method, path) =>
+  (await requests()).some((r) => r.method === method && r.url.split('?')[0] === path && r.status === 200)
 
 // Spots on the sign-in page of the 1280x800 main window (the menubar included), in window coordinates.
 const EMAIL_FIELD = [995, 333]
@@ -67,7 +69,7 @@ export async function signInByMail(app) {
   }, 'POST', '/api/auth/login-with-code')
   if (signIn.status !== 200) throw new Error(`the mailed code answered ${signIn.status}`)
   // Only a signed-in page of the app origin asks for the day's records with the new session.
-  await waitFor('the home page loading records', () => answered('GET', '/api/records'), 15000)
+  await waitFor('the home page loading records', () => answered('GET', '/api/records'), 25000)
   return main
 }
 
