@@ -23,7 +23,11 @@ const SEND_CODE = [1130, 420]
 const FIRST_CODE_CELL = [826, 420]
 
 export async function clickAt(windowId, [x, y]) {
-  await run('xdotool', ['mousemove', '--window', String(windowId), String(x), String(y), 'click', '1'])
+  // A tooltip of the last spot may lie over this one (under Xvfb a black window): it goes once the
+  // pointer has left, so the click waits for that instead of landing on it.
+  await run('xdotool', ['mousemove', '--window', String(windowId), String(x), String(y)])
+  await sleep(250)
+  await run('xdotool', ['click', '1'])
   await sleep(300)
 }
 export const type = (text) => run('xdotool', ['type', '--delay', '120', text])
