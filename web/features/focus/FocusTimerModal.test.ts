@@ -125,6 +125,25 @@ describe('the focus dialog', () => {
     document.documentElement.style.overflow = ''
   })
 
+  // A scene left in the page keeps its animations, and with them the compositor, running behind the bar.
+  it('takes the scene out of the page while the session runs minimised and brings it back on reopening', async () => {
+    const modal = mountFor(1)
+    const focus = useFocusStore()
+    const scenes = () => body().querySelectorAll('.bv-focus-scene').length
+    focus.openModal()
+    await flushPromises()
+    ;(button('开始专注') as HTMLButtonElement).click()
+    await flushPromises()
+    expect(scenes()).toBe(1)
+    focus.closeModal()
+    await flushPromises()
+    expect([focus.isRunning, focus.isMinimized, scenes()]).toEqual([true, true, 0])
+    focus.openModal()
+    await flushPromises()
+    expect(scenes()).toBe(1)
+    modal.unmount()
+  })
+
   it('stays silent at the end when muted', async () => {
     localStorage.setItem('bv_focus_mute', '1')
     const modal = mountFor(1)

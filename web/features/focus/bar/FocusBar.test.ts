@@ -34,6 +34,25 @@ describe('the focus bar', () => {
     expect(bar.attributes('title')).toContain(`${modeName} · 已专注 ${Math.floor(run / 60_000)} 分钟`)
   })
 
+  // Under software compositing each change of the page costs a whole frame: the store ticks five times a
+  // second, the bar must change only when its text does.
+  it('changes the page once a second while the store ticks in between', async () => {
+    const focus = useFocusStore()
+    focus.startTimer({ title: '写方案' }, 'free')
+    const bar = mount(FocusBar, { props: { mini: false }, attachTo: document.body })
+    await vi.advanceTimersByTimeAsync(500)
+    // One observer call per moment the bar changed, however many nodes that moment touched.
+    let moments = 0
+    const watcher = new MutationObserver(() => (moments += 1))
+    watcher.observe(bar.element, { subtree: true, childList: true, characterData: true, attributes: true })
+    await vi.advanceTimersByTimeAsync(10_000)
+    await Promise.resolve()
+    watcher.disconnect()
+    expect(bar.text()).toContain('00:10')
+    expect(moments).toBe(10)
+    bar.unmount()
+  })
+
   it('brings the dialog back on a click', async () => {
     const focus = useFocusStore()
     focus.startTimer(null, 'free')
