@@ -3,13 +3,13 @@
 // minimised (only the focus bar ticks), and the dialog open over each scene. Needs a display and a
 // session bus; see bench/README.md for the command.
 //   node --import tsx bench/focusCpu.bench.mjs TEST_SHELL PRODUCT_SHELL [IDLE_S] [SCENE_S] [SCENES]
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs'
+import { mkdtempSync, rmSync } from 'node:fs'
 import { tmpdir } from 'node:os'
 import { join } from 'node:path'
 
 import { launch, sleep, startHarness, waitFor, windowNamed } from '../shell/tests/e2e/harness.mjs'
 import { clickAt, signInByMail, startDevService } from '../shell/tests/e2e/product_session.mjs'
-import { processTree } from './processTreeRss.ts'
+import { webProcessCpuSeconds } from './webProcessCpu.ts'
 
 const [testShell, productShell, idleArg, sceneArg, scenesArg] = process.argv.slice(2)
 if (!testShell || !productShell) {
@@ -21,35 +21,15 @@ const SCENE_S = Number(sceneArg ?? 30)
 // "-" measures no scene.
 const SCENES = (scenesArg ?? 'paper,mist,sakura,dune,default,ocean,deep,aurora,forest,golden,rose,cyberpunk,dusk,rain').split(',').filter((s) => s && s !== '-')
 const SETTLE_MS = 4000
-const TICKS = 100 // USER_HZ on Linux
 
 // Window coordinates of the 1280x800 main window, the menubar included (as in the shell's focus test).
 const RESTORE_CONTINUE = [795, 477]
 const FOCUS_BAR = [40, 375]
 
-/** User and system CPU seconds of the process's web processes so far. */
-function webCpuSeconds(root) {
-  let ticks = 0
-  for (const pid of processTree(root)) {
-    let stat
-    try {
-      stat = readFileSync(`/proc/${pid}/stat`, 'utf8')
-    } catch {
-      continue
-    }
-    // The kernel cuts the name at 15 characters.
-    const name = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'))
-    if (!name.startsWith('WebKitWebProces')) continue
-    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ')
-    ticks += Number(fields[11]) + Number(fields[12])
-  }
-  return ticks / TICKS
-}
-
 async function measure(app, seconds) {
-  const before = webCpuSeconds(app.child.pid)
+  const before = webProcessCpuSeconds(app.child.pid)
   await sleep(seconds * 1000)
-  return (webCpuSeconds(app.child.pid) - before) / seconds
+  return (webProcessCpuSeconds(app.child.pid) - before) / seconds
 }
 
 function snapshot() {

@@ -3,6 +3,7 @@
 #include "bridge.hpp"
 #include "policy/app_origin.hpp"
 #include "context/url.hpp"
+#include "render_node.hpp"
 #include "window_impl.hpp"
 
 namespace velquora::platform {
@@ -36,6 +37,16 @@ pattern_list app_pages(const app_impl &app) {
 }
 
 constexpr std::size_t requests_kept = 8;
+
+// An engine feature by its identifier; one this WebKit does not know is left alone.
+void enable_feature(WebKitSettings *settings, std::string_view identifier) {
+  WebKitFeatureList *features = webkit_settings_get_all_features();
+  for (gsize i = 0; i < webkit_feature_list_get_length(features); ++i) {
+    WebKitFeature *feature = webkit_feature_list_get(features, i);
+    if (identifier == webkit_feature_get_identifier(feature)) webkit_settings_set_feature_enabled(settings, feature, TRUE);
+  }
+  webkit_feature_list_unref(features);
+}
 
 }  // namespace
 
@@ -149,6 +160,10 @@ void window_impl::make_web_view(const window_options &options) {
   // A page restored from the back-forward cache would come back holding a nonce already replaced.
   webkit_settings_set_enable_page_cache(settings, FALSE);
   webkit_settings_set_enable_developer_extras(settings, m_app.developer_tools());
+  // Without a GPU, Mesa composites every frame of the whole window in software GL: a clock ticking in a
+  // corner then costs about 300 ms of CPU a second. Redrawing only what changed cuts that to about 100.
+  static const bool software_gl = !has_render_node();
+  if (software_gl) enable_feature(settings, "UseDamagingInformationForCompositing");
   m_on_navigation = options.on_navigation;
   m_on_top_load = options.on_top_load;
   g_signal_connect(m_view.get(), "decide-policy", G_CALLBACK(on_decide_policy), this);
