@@ -5,6 +5,9 @@ async function handOff(page: Page, session: Session, path: string): Promise<void
   await page.goto(`${path}?token=${encodeURIComponent(session.token)}&source=ios`)
   await expect(page).toHaveURL(path)
   await expect(page.locator('.bv-sidebar__user')).toContainText(session.nickname)
+  // The frame shows before the hand-off's redirect has ended, and that navigation's end closes an open menu:
+  // the page's own title shows once it has.
+  await expect(page.getByRole('heading', { level: 1 })).toBeVisible()
 }
 
 async function withTheme(page: Page, theme: string): Promise<void> {
