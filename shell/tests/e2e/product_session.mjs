@@ -73,7 +73,12 @@ export async function signInByMail(app) {
   }, 'POST', '/api/auth/login-with-code')
   if (signIn.status !== 200) throw new Error(`the mailed code answered ${signIn.status}`)
   // Only a signed-in page of the app origin asks for the day's records with the new session.
-  await waitFor('the home page loading records', () => answered('GET', '/api/records'), 25000)
+  await waitFor('the home page loading records', () => answered('GET', '/api/records'), 25000).catch(async (e) => {
+    // What the page asked for after signing in tells a page that never left sign-in from one refused.
+    const log = await requests()
+    const after = log.slice(log.findLastIndex((r) => r.method === 'POST' && r.url === '/api/auth/login-with-code'))
+    throw new Error(`${e.message}; since the sign-in: ${after.filter((r) => r.method !== 'OPTIONS').map((r) => `${r.method} ${r.url.split('?')[0]} ${r.status}`).join(', ')}`)
+  })
   return main
 }
 
