@@ -140,10 +140,10 @@ test('a batch stored but answered with a dropped connection is not stored again 
   await injectFault(request, { method: 'POST', path: '/records/batch', delayMs: 1500, dropAnswer: true, token })
   await input(page).fill('08:00-09:00 晨跑\n09:30-10:30 读书')
   await input(page).press('Enter')
-  // Typed while the lost batch is on its way.
+  // Typed while the lost batch is on its way, slowly enough that its outcome lands in the middle of the line.
   await input(page).press('Control+End')
   await input(page).press('Shift+Enter')
-  await input(page).pressSequentially('11:00-11:30 写作')
+  await input(page).pressSequentially('11:00-11:30 写作', { delay: 200 })
 
   await expect(page.getByText('网络中断前已保存 2 条记录')).toBeVisible({ timeout: 10_000 })
   await expect(input(page)).toHaveValue('11:00-11:30 写作')

@@ -34,6 +34,9 @@ describe('the input after a save', () => {
     ['a fresh line', '08:00-08:30 早饭\n09:00-10:00 写周报\n', '08:00-08:30 早饭'],
     ['a fresh line after a kept one', '09:00-10:00 写周报\n08:00-08:30 早饭\n', '08:00-08:30 早饭\n'],
     ['indentation and a continuation', '09:00-10:00 写周报\n  10:00-11:00 开会\n   接着写', '  10:00-11:00 开会\n   接着写'],
+    ['a record begun under the saved one, not yet a time', '09:00-10:00 写周报\n11:0', '11:0'],
+    ['the same after a blank line', '08:00-08:30 早饭\n09:00-10:00 写周报\n\n1', '08:00-08:30 早饭\n1'],
+    ['a note added to the saved record', '09:00-10:00 写周报\n很有收获', '很有收获'],
   ])('keeps the line being typed as it stands: %s', (_, typed, kept) => {
     expect(withoutRecordTexts(typed, new Set(['09:00-10:00 写周报']))).toBe(kept)
   })

@@ -16,9 +16,22 @@ export function recordTextsStored(rows: readonly PreviewRow[], stored: readonly 
 export function withoutRecordTexts(text: string, leaving: ReadonlySet<string>): string {
   if (leaving.size === 0) return text
   const groups = recordLineGroups(text)
-  const kept = groups.filter((lines) => !leaving.has(recordTextOf(lines)))
-  if (kept.length === groups.length) return text
+  const kept = groups.map((lines) => withoutStoredHead(lines, leaving)).filter((lines) => lines.length > 0)
+  if (kept.length === groups.length && kept.every((lines, i) => lines === groups[i])) return text
   return kept.map((lines) => lines.join('\n')).join('\n')
+}
+
+/**
+ * A record's lines without the stored record they begin with. Lines typed under it while the save was
+ * on its way (a new record not yet readable as one, or a note) join its group, yet were never sent: they
+ * stay, and the stored part goes, so a retry cannot store it twice.
+ */
+function withoutStoredHead(lines: string[], leaving: ReadonlySet<string>): string[] {
+  if (leaving.has(recordTextOf(lines))) return []
+  for (let head = lines.length - 1; head > 0; head--) {
+    if (leaving.has(recordTextOf(lines.slice(0, head)))) return lines.slice(head)
+  }
+  return lines
 }
 
 // Raw lines grouped into records as the parser groups them; blank lines go with the record before.
