@@ -68,9 +68,10 @@ describe('the password dialog', () => {
     mountDialog(false)
     await flushPromises()
     await fill(['abcdef', 'abcdef'])
+    // The store's update ends on a timer, which a flush of promises need not outlast.
+    await vi.waitFor(() => expect(dialogText()).toContain('密码设置成功！'))
     expect(calls.setPassword).toHaveBeenCalledWith({ password: 'abcdef', confirmPassword: 'abcdef' })
     expect(store.current!.user.hasPassword).toBe(true)
-    expect(dialogText()).toContain('密码设置成功！')
     expect(dialogText()).not.toContain('密码修改成功！')
     expect(document.querySelectorAll('dialog input')).toHaveLength(2)
   })
