@@ -161,7 +161,7 @@ void window_impl::make_web_view(const window_options &options) {
   webkit_settings_set_enable_page_cache(settings, FALSE);
   webkit_settings_set_enable_developer_extras(settings, m_app.developer_tools());
   // Without a GPU, Mesa composites every frame of the whole window in software GL: a clock ticking in a
-  // corner then costs about 300 ms of CPU a second. Redrawing only what changed cuts that to about 100.
+  // corner then costs about 400 ms of CPU a second. Redrawing only what changed cuts that to about 60.
   static const bool software_gl = !has_render_node();
   if (software_gl) enable_feature(settings, "UseDamagingInformationForCompositing");
   m_on_navigation = options.on_navigation;
